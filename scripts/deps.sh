@@ -1,0 +1,27 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the build needs when any is missing.
+velmorin_packages=(cmake ninja-build g++ python3 qt6-base-dev libqt6sql6-sqlite qt6-5compat-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev xvfb xauth fonts-nanum)
+
+velmorin_install_deps() {
+    local missing=()
+    local p
+    for p in "${velmorin_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+# velmorin_build DIR BUILD_TYPE [cmake options...]: configures once, then builds incrementally.
+velmorin_build() {
+    local dir=$1 type=$2
+    shift 2
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
+    fi
+    cmake --build "$dir" --parallel "$(nproc)"
+}
