@@ -3,6 +3,7 @@
 
 #include "clock.h"
 #include "platform.h"
+#include "paperstylesheet.h"
 #include "settingsstore.h"
 #include "shellrules.h"
 
@@ -206,10 +207,11 @@ Velmorin::~Velmorin()
 {
     delete ui;
     ui = nullptr;
-    bibleDbFile.close();
-    bibleDbFile.remove();
-    parishDbFile.close();
-    parishDbFile.remove();
+    for (QTemporaryFile *copy : {&bibleDbFile, &parishDbFile}) {
+        copy->close();
+        if (copy->exists())
+            copy->remove();
+    }
     delete saintModel;
     delete saintSameNameModel;
     delete hymnModel;
@@ -316,7 +318,7 @@ void Velmorin::getPrevSetting()
     ui->textBrowserParish->zoomIn(parishZoomlevel);
     setSameFontSize(preference.useSameFontSize);
 
-    const QString sheet = ShellRules::paperStyleSheet(preference.useBackgroundImage,
+    const QString sheet = paperStyleSheet(preference.useBackgroundImage,
                                                       preference.backgroundImage);
     for (QTextBrowser *browser : textBrowsers())
         browser->setStyleSheet(sheet);
