@@ -294,7 +294,7 @@ void Velmorin::getPrevSetting()
     if (currentPage >= 0 && currentPage < trees.size()) {
         QTreeWidget *tree = trees.at(currentPage);
         position = tree->model()->index(book, 0);
-        if (chapter != -1) {
+        if (chapter != -1 && position.isValid()) {
             tree->expand(position);
             position = tree->model()->index(chapter, 0, position);
         }
