@@ -1,8 +1,9 @@
 #include "updateinfo.h"
 
+#include "platform.h"
+
 #include <QStringList>
 #include <QTextCodec>
-#include <QUrl>
 #include <QtDebug>
 
 namespace {
@@ -10,17 +11,6 @@ namespace {
 int versionComponent(const QStringList &components, int index)
 {
     return index < components.size() ? components.at(index).toInt() : 0;
-}
-
-// The address only when it is http or https, else empty.
-QString webAddress(const QString &address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty())
-        return address;
-    return QString();
 }
 
 } // namespace
@@ -62,7 +52,7 @@ UpdateInfo parseUpdateInfo(const QString &text, const QString &currentVersion)
             info.newVersion = fields.at(1);
             info.title = fields.at(2);
             info.description = fields.at(3);
-            info.downloadUrl = webAddress(fields.at(4));
+            info.downloadUrl = Platform::isWebAddress(fields.at(4)) ? fields.at(4) : QString();
             info.extra = fields.at(5);
             info.currentVersion = currentVersion;
         } else if (kind == QLatin1String("info") && fields.size() >= 3) {
