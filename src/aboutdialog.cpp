@@ -66,7 +66,7 @@ AboutDialog::AboutDialog(QWidget *parent)
             QStringLiteral("<font color=#FF7F50><b>VELMORIN Ver %1</b></font>").arg(QStringLiteral(VELMORIN_VERSION)),
             QPoint(72, 26));
     addText(background,
-            QStringLiteral("<font color=#FF7F50 size=2>Copyright &copy; 2009-2010 korrandi. All rights reserved.</font>"),
+            QStringLiteral("<font color=#FF7F50 size=2>Copyright &copy; 2010 korrandi</font>"),
             QPoint(26, 52));
     mvrcLogoLabel = addPicture(background, QPixmap(QStringLiteral(":/images/btn_mvrc.png")), QPoint(52, 93));
     tellavonLogoLabel = addPicture(background, QPixmap(QStringLiteral(":/images/btn_tellavon.png")), QPoint(54, 158));
