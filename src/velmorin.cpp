@@ -1,11 +1,14 @@
 #include "velmorin.h"
 #include "ui_velmorin.h"
 
+#include "aboutdialog.h"
 #include "clock.h"
 #include "platform.h"
 #include "paperstylesheet.h"
 #include "settingsstore.h"
 #include "shellrules.h"
+#include "softwareupdatedialog.h"
+#include "userguide.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -169,6 +172,17 @@ Velmorin::Velmorin(QWidget *parent)
     ui->textBrowserBible->setContextMenuPolicy(Qt::CustomContextMenu);
     trayIcon->setIcon(QIcon(QStringLiteral(":/images/icon_missa.png")));
 
+    const Qt::WindowFlags toolWindow = Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    userGuideDialog = new UserGuideDialog(this);
+    userGuideDialog->setWindowFlags(toolWindow);
+    softwareUpdateDialog = new SoftwareUpdateDialog;
+    connect(softwareUpdateDialog, &SoftwareUpdateDialog::softwareUpdateAccepted,
+            this, &Velmorin::openWebSite);
+    softwareUpdateDialog->setWindowFlags(toolWindow);
+    aboutDialog = new AboutDialog;
+    aboutDialog->setWindowFlags(toolWindow);
+    connect(aboutDialog, &AboutDialog::openWebSite, this, &Velmorin::openWebSite);
+
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (int i = 0; i < screens.size(); ++i) {
         connect(screens.at(i), &QScreen::availableGeometryChanged,
@@ -212,6 +226,7 @@ Velmorin::~Velmorin()
         if (copy->exists())
             copy->remove();
     }
+    delete userGuideDialog;
     delete saintModel;
     delete saintSameNameModel;
     delete hymnModel;

@@ -1,10 +1,13 @@
+#include "aboutdialog.h"
 #include "clock.h"
 #include "httpserver.h"
 #include "paperstylesheet.h"
 #include "platform.h"
 #include "serviceaddresses.h"
 #include "shellrules.h"
+#include "softwareupdatedialog.h"
 #include "testenvironment.h"
+#include "userguide.h"
 #include "velmorin.h"
 
 #include <QCalendarWidget>
@@ -167,6 +170,22 @@ void TestShell::constructionCompletes()
     QVERIFY(std::any_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) {
         return timer->isActive() && timer->interval() == 10000 && !timer->isSingleShot();
     }));
+
+    const Qt::WindowFlags toolWindow = Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    auto *guide = window.findChild<UserGuideDialog *>();
+    QVERIFY(guide);
+    QCOMPARE(guide->windowFlags() & toolWindow, toolWindow);
+    // The about box and the update dialog have no parent: they stand on their own.
+    int about = 0;
+    int update = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        about += qobject_cast<AboutDialog *>(widget) != nullptr;
+        update += qobject_cast<SoftwareUpdateDialog *>(widget) != nullptr;
+        if (qobject_cast<AboutDialog *>(widget) || qobject_cast<SoftwareUpdateDialog *>(widget))
+            QCOMPARE(widget->windowFlags() & toolWindow, toolWindow);
+    }
+    QCOMPARE(about, 1);
+    QCOMPARE(update, 1);
 
     QList<QLabel *> words;
     for (QLabel *label : window.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
