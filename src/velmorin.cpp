@@ -380,11 +380,13 @@ void Velmorin::setCurrentSetting()
     settings.endGroup();
 
     trayIcon->setVisible(!preference.dontUseTrayIcon);
-    for (int row = 0; row < bookmarkModel->rowCount(); ++row) {
-        if (bookmarkModel->index(row, 1).isValid())
-            todaysWordLabel->setText(todaysWordText(row));
+    if (todaysWordLabel) {
+        for (int row = 0; row < bookmarkModel->rowCount(); ++row) {
+            if (bookmarkModel->index(row, 1).isValid())
+                todaysWordLabel->setText(todaysWordText(row));
+        }
+        todaysWordLabel->setVisible(!preference.dontUseTodaysWord);
     }
-    todaysWordLabel->setVisible(!preference.dontUseTodaysWord);
     setClock();
 }
 
