@@ -1,0 +1,145 @@
+#include "httpserver.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+}
+
+HttpServer::HttpServer(QObject *parent)
+    : QObject(parent), m_server(new QTcpServer(this))
+{
+    m_server->listen(QHostAddress::LocalHost, 0);
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                m_pending.remove(socket);
+                socket->deleteLater();
+            });
+        }
+    });
+}
+
+HttpServer::~HttpServer() = default;
+
+quint16 HttpServer::port() const
+{
+    return m_server->serverPort();
+}
+
+QUrl HttpServer::origin() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
+}
+
+void HttpServer::setRoute(const QString &route, const Response &response)
+{
+    m_routes.insert(route, response);
+}
+
+void HttpServer::setRoute(const QString &route, const QByteArray &body, int status)
+{
+    Response response;
+    response.status = status;
+    response.body = body;
+    setRoute(route, response);
+}
+
+void HttpServer::clearRoutes()
+{
+    m_routes.clear();
+}
+
+int HttpServer::requestCount(const QString &path) const
+{
+    int count = 0;
+    for (const Request &request : m_requests)
+        count += request.path == path ? 1 : 0;
+    return count;
+}
+
+void HttpServer::readRequest(QTcpSocket *socket)
+{
+    QByteArray &buffer = m_pending[socket];
+    buffer += socket->readAll();
+    // Requests of the program carry no body: the head ends the request.
+    const int end = buffer.indexOf("\r\n\r\n");
+    if (end < 0)
+        return;
+    const QByteArray head = buffer.left(end);
+    buffer.remove(0, end + 4);
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    if (requestLine.size() < 2) {
+        socket->disconnectFromHost();
+        return;
+    }
+    const QByteArray target = requestLine.at(1);
+    const int question = target.indexOf('?');
+    Request request;
+    request.method = requestLine.at(0);
+    request.path = QUrl::fromPercentEncoding(question < 0 ? target : target.left(question));
+    request.query = question < 0 ? QString() : QUrl::fromPercentEncoding(target.mid(question + 1));
+    m_requests.append(request);
+    emit requestReceived(request);
+    answer(socket, request);
+}
+
+void HttpServer::answer(QTcpSocket *socket, const Request &request)
+{
+    const QString full = request.query.isEmpty() ? request.path : request.path + '?' + request.query;
+    Response response;
+    if (m_routes.contains(full))
+        response = m_routes.value(full);
+    else if (m_routes.contains(request.path))
+        response = m_routes.value(request.path);
+    else
+        response.status = 404, response.body = "not found";
+    if (response.neverAnswer)
+        return;
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+            + reasonPhrase(response.status) + "\r\n";
+    for (const auto &header : response.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
+            "Connection: close\r\n\r\n";
+    socket->write(head);
+    const QByteArray body = request.method == "HEAD" ? QByteArray() : response.body;
+    if (response.chunkSize > 0 && !body.isEmpty()) {
+        writeChunks(socket, body, response.chunkSize, response.delayMs);
+        return;
+    }
+    socket->write(body);
+    socket->disconnectFromHost();
+}
+
+void HttpServer::writeChunks(QTcpSocket *socket, QByteArray rest, int chunkSize, int delayMs)
+{
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(delayMs, this, [this, guard, rest, chunkSize, delayMs] {
+        if (!guard)
+            return;
+        guard->write(rest.left(chunkSize));
+        guard->flush();
+        if (rest.size() > chunkSize)
+            writeChunks(guard, rest.mid(chunkSize), chunkSize, delayMs);
+        else
+            guard->disconnectFromHost();
+    });
+}

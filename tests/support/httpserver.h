@@ -1,0 +1,66 @@
+#ifndef HTTPSERVER_H
+#define HTTPSERVER_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 inside the test process.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Response {
+        int status = 200;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        // When set, the body is written in pieces of this size, one every delayMs.
+        int chunkSize = 0;
+        int delayMs = 0;
+        // The request is read and never answered.
+        bool neverAnswer = false;
+    };
+    struct Request {
+        QByteArray method;
+        QString path;   // percent-decoded, without the query
+        QString query;  // percent-decoded
+    };
+
+    explicit HttpServer(QObject *parent = nullptr);
+    ~HttpServer() override;
+
+    quint16 port() const;
+    // "http://127.0.0.1:<port>"
+    QUrl origin() const;
+
+    // A route is a decoded path, or a decoded path + "?" + query, which wins over the path alone.
+    void setRoute(const QString &route, const Response &response);
+    void setRoute(const QString &route, const QByteArray &body, int status = 200);
+    void clearRoutes();
+
+    QList<Request> requests() const { return m_requests; }
+    int requestCount(const QString &path) const;
+    void clearRequests() { m_requests.clear(); }
+
+signals:
+    void requestReceived(const HttpServer::Request &request);
+
+private:
+    void readRequest(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Request &request);
+    void writeChunks(QTcpSocket *socket, QByteArray rest, int chunkSize, int delayMs);
+
+    QTcpServer *m_server;
+    QHash<QString, Response> m_routes;
+    QList<Request> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+#endif
