@@ -264,8 +264,21 @@ void TestDataDirectory::parishNamesFollowTheNameRules()
     const QRegularExpression name("^[가-힣0-9]+(\\([가-힣0-9]+\\))?$");
     QStringList trailingBlank;
     QStringList holdingParish;
+    int churches = 0;
+    int beginnings = 0;
+    int digitsFirst = 0;
     for (int i = 0; i < m_parishes.size(); ++i) {
         const Entry &e = m_parishes[i];
+        churches += e.name.endsWith("성당");
+        if (i > 0 && m_parishes[i - 1].diocese == e.diocese) {
+            const QString &before = m_parishes[i - 1].name;
+            beginnings += e.name.startsWith(before);
+            int shared = 0;
+            while (shared < before.size() && shared < e.name.size() && before[shared] == e.name[shared])
+                ++shared;
+            digitsFirst += shared > 0 && shared < before.size() && shared < e.name.size()
+                && before[shared].isDigit() && e.name[shared] >= QChar(0xAC00);
+        }
         if (e.name.endsWith(' ')) {
             trailingBlank.append(e.name);
             QCOMPARE(e.diocese, 4);
@@ -278,12 +291,20 @@ void TestDataDirectory::parishNamesFollowTheNameRules()
         if (i > 0 && m_parishes[i - 1].diocese == e.diocese)
             QVERIFY2(m_parishes[i - 1].name < e.name, qPrintable(e.name));
     }
+    QVERIFY(churches > 0 && beginnings > 0 && digitsFirst > 0);
     QCOMPARE(trailingBlank.size(), 1);
     QCOMPARE(holdingParish.size(), 1);
     QVERIFY(QRegularExpression("^[^ ]+\\([^ ]*본당\\)$").match(holdingParish.first()).hasMatch());
     QCOMPARE(QString(holdingParish.first() + " 본당").remove(" 본당"), holdingParish.first());
     for (int r = 0; r < 16; ++r)
         QVERIFY(!label(r).contains("본당"));
+    const QRegularExpression zip("^[0-9]{3}-[0-9]{3}$");
+    const QRegularExpression web("^https?://[^ ]+$");
+    for (const QVariantList &row : queryRows(m_db, "SELECT zip, web FROM parish")) {
+        QVERIFY2(zip.match(row[0].toString()).hasMatch(), qPrintable(row[0].toString()));
+        QVERIFY2(row[1].toString().isEmpty() || web.match(row[1].toString()).hasMatch(),
+                 qPrintable(row[1].toString()));
+    }
 }
 
 void TestDataDirectory::everyParishEntryLeadsToOneRow()
