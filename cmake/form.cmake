@@ -19,7 +19,8 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORIN_FORM_DIR}
     COMMAND ${Python3_EXECUTABLE} ${VELMORIN_FORM_GENERATOR}
         ${VELMORIN_FORM_TEMPLATE} ${CMAKE_SOURCE_DIR}/data ${VELMORIN_FORM_DIR}/velmorin.ui
-    DEPENDS ${VELMORIN_FORM_GENERATOR} ${VELMORIN_FORM_TEMPLATE} ${VELMORIN_FORM_DATA}
+    DEPENDS ${VELMORIN_FORM_GENERATOR} ${CMAKE_SOURCE_DIR}/tools/catalogue.py
+        ${VELMORIN_FORM_TEMPLATE} ${VELMORIN_FORM_DATA}
     COMMENT "Writing the catalogue items into the main window form"
     VERBATIM)
 add_custom_command(
