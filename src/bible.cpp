@@ -142,7 +142,10 @@ void Velmorin::getBibleList(const QString &title, const QString &chapter)
                       record.value(4).toInt() });
     }
 
+    QTextDocument *page = ui->textBrowserBible->document();
+    const QString documentTitle = page->metaInformation(QTextDocument::DocumentTitle);
     ui->textBrowserBible->clear();
+    page->setMetaInformation(QTextDocument::DocumentTitle, documentTitle);
     QTextCursor cursor = ui->textBrowserBible->textCursor();
     cursor.beginEditBlock();
     for (const QString &fragment : BiblePage::fragments(rows))
