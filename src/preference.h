@@ -1,8 +1,16 @@
 #ifndef PREFERENCE_H
 #define PREFERENCE_H
 
+#include <QDialog>
 #include <QMetaType>
 #include <QString>
+
+class QEvent;
+class QRadioButton;
+
+namespace Ui {
+class Preference;
+}
 
 // The user's preferences, passed by value between the window and the dialog.
 // The defaults are those the settings store restores when a key is absent.
@@ -23,5 +31,33 @@ struct PrefereceType
 };
 
 Q_DECLARE_METATYPE(PrefereceType)
+
+// Edits a PrefereceType; OK hands the edited record out through accepted(PrefereceType).
+class Preference : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Preference(QWidget *parent = nullptr);
+    ~Preference() override;
+
+signals:
+    void accepted(PrefereceType config);
+
+public slots:
+    void setConfig(PrefereceType config);
+    void ignoreCheck(bool on);
+    void accepts();
+    void reset();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QList<QRadioButton *> paperButtons() const;
+    QList<QRadioButton *> positionButtons() const;
+
+    Ui::Preference *ui;
+};
 
 #endif // PREFERENCE_H

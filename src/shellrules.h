@@ -15,9 +15,6 @@ QString splashPicture(int second);
 QDate dailyMissaMinimumDate();
 QDate dailyMissaMaximumDate(const QDate &today);
 
-// The style sheet that the four text browsers share.
-QString paperStyleSheet(bool useBackgroundImage, int backgroundImage);
-
 // Removes the downloaded pictures: every plain file of the folder whose name
 // contains "image" (case-sensitive); hidden files and sub-folders stay.
 void purgeDownloadedPictures(const QString &folder);

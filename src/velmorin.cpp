@@ -1,10 +1,14 @@
 #include "velmorin.h"
 #include "ui_velmorin.h"
 
+#include "aboutdialog.h"
 #include "clock.h"
 #include "platform.h"
+#include "paperstylesheet.h"
 #include "settingsstore.h"
 #include "shellrules.h"
+#include "softwareupdatedialog.h"
+#include "userguide.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -168,6 +172,17 @@ Velmorin::Velmorin(QWidget *parent)
     ui->textBrowserBible->setContextMenuPolicy(Qt::CustomContextMenu);
     trayIcon->setIcon(QIcon(QStringLiteral(":/images/icon_missa.png")));
 
+    const Qt::WindowFlags toolWindow = Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    userGuideDialog = new UserGuideDialog(this);
+    userGuideDialog->setWindowFlags(toolWindow);
+    softwareUpdateDialog = new SoftwareUpdateDialog;
+    connect(softwareUpdateDialog, &SoftwareUpdateDialog::softwareUpdateAccepted,
+            this, &Velmorin::openWebSite);
+    softwareUpdateDialog->setWindowFlags(toolWindow);
+    aboutDialog = new AboutDialog;
+    aboutDialog->setWindowFlags(toolWindow);
+    connect(aboutDialog, &AboutDialog::openWebSite, this, &Velmorin::openWebSite);
+
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (int i = 0; i < screens.size(); ++i) {
         connect(screens.at(i), &QScreen::availableGeometryChanged,
@@ -206,10 +221,12 @@ Velmorin::~Velmorin()
 {
     delete ui;
     ui = nullptr;
-    bibleDbFile.close();
-    bibleDbFile.remove();
-    parishDbFile.close();
-    parishDbFile.remove();
+    for (QTemporaryFile *copy : {&bibleDbFile, &parishDbFile}) {
+        copy->close();
+        if (copy->exists())
+            copy->remove();
+    }
+    delete userGuideDialog;
     delete saintModel;
     delete saintSameNameModel;
     delete hymnModel;
@@ -292,7 +309,7 @@ void Velmorin::getPrevSetting()
     if (currentPage >= 0 && currentPage < trees.size()) {
         QTreeWidget *tree = trees.at(currentPage);
         position = tree->model()->index(book, 0);
-        if (chapter != -1) {
+        if (chapter != -1 && position.isValid()) {
             tree->expand(position);
             position = tree->model()->index(chapter, 0, position);
         }
@@ -316,7 +333,7 @@ void Velmorin::getPrevSetting()
     ui->textBrowserParish->zoomIn(parishZoomlevel);
     setSameFontSize(preference.useSameFontSize);
 
-    const QString sheet = ShellRules::paperStyleSheet(preference.useBackgroundImage,
+    const QString sheet = paperStyleSheet(preference.useBackgroundImage,
                                                       preference.backgroundImage);
     for (QTextBrowser *browser : textBrowsers())
         browser->setStyleSheet(sheet);
@@ -363,11 +380,13 @@ void Velmorin::setCurrentSetting()
     settings.endGroup();
 
     trayIcon->setVisible(!preference.dontUseTrayIcon);
-    for (int row = 0; row < bookmarkModel->rowCount(); ++row) {
-        if (bookmarkModel->index(row, 1).isValid())
-            todaysWordLabel->setText(todaysWordText(row));
+    if (todaysWordLabel) {
+        for (int row = 0; row < bookmarkModel->rowCount(); ++row) {
+            if (bookmarkModel->index(row, 1).isValid())
+                todaysWordLabel->setText(todaysWordText(row));
+        }
+        todaysWordLabel->setVisible(!preference.dontUseTodaysWord);
     }
-    todaysWordLabel->setVisible(!preference.dontUseTodaysWord);
     setClock();
 }
 

@@ -13,8 +13,6 @@ private slots:
     void splashPicture();
     void dateLimits_data();
     void dateLimits();
-    void paperStyleSheet_data();
-    void paperStyleSheet();
     void purge_data();
     void purge();
 };
@@ -62,29 +60,6 @@ void TestShellRules::dateLimits()
     QFETCH(QDate, maximum);
     QCOMPARE(ShellRules::dailyMissaMaximumDate(today), maximum);
     QCOMPARE(ShellRules::dailyMissaMinimumDate(), QDate(1998, 9, 1));
-}
-
-void TestShellRules::paperStyleSheet_data()
-{
-    QTest::addColumn<bool>("use");
-    QTest::addColumn<int>("image");
-    QTest::addColumn<QString>("sheet");
-    const QString head = "QTextBrowser { margin: 5px; padding: 3px; background-color: white;";
-    const QString place = " background-origin: content; background-position: top left;";
-    QTest::newRow("off") << false << 2 << head + "}";
-    QTest::newRow("image 1") << true << 1 << head + " background-image: url(:/images/paper_bg-1.png);" + place + "}";
-    QTest::newRow("image 2") << true << 2 << head + " background-image: url(:/images/paper_bg-2.png);" + place + "}";
-    QTest::newRow("image 3") << true << 3 << head + " background-image: url(:/images/paper_bg-3.png);" + place + "}";
-    QTest::newRow("image 0") << true << 0 << head + place + "}";
-    QTest::newRow("image 4") << true << 4 << head + place + "}";
-}
-
-void TestShellRules::paperStyleSheet()
-{
-    QFETCH(bool, use);
-    QFETCH(int, image);
-    QFETCH(QString, sheet);
-    QCOMPARE(ShellRules::paperStyleSheet(use, image), sheet);
 }
 
 void TestShellRules::purge_data()
