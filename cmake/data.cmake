@@ -1,7 +1,6 @@
 # Built-in databases and installed data, generated from data/ by the tools in tools/.
 #   ${CMAKE_BINARY_DIR}/data/{bible,gospel,org}.db  compiled in as ":/db/data/<name>.db"
 #   ${VELMORIN_RESOURCES_DIR}/saint.db               installed beside the program
-#   ${VELMORIN_RESOURCES_DIR}/UserGuide/*.html        copied from Resources/UserGuide
 
 set(VELMORIN_DATA_BUILD_DIR ${CMAKE_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${VELMORIN_DATA_BUILD_DIR})
@@ -52,19 +51,6 @@ target_link_libraries(velmorin_databases PRIVATE Qt6::Core)
 set_target_properties(velmorin_databases PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 list(APPEND VELMORIN_RESOURCE_FILES $<TARGET_OBJECTS:velmorin_databases>)
 
-file(GLOB velmorin_guide_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources/UserGuide/*)
-set(velmorin_guide_outputs)
-foreach(source IN LISTS velmorin_guide_sources)
-    get_filename_component(name ${source} NAME)
-    set(output ${VELMORIN_RESOURCES_DIR}/UserGuide/${name})
-    add_custom_command(OUTPUT ${output}
-        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
-        DEPENDS ${source}
-        VERBATIM)
-    list(APPEND velmorin_guide_outputs ${output})
-endforeach()
-
 add_custom_target(velmorin_data ALL DEPENDS
     ${VELMORIN_DATA_BUILD_DIR}/bible.db ${VELMORIN_DATA_BUILD_DIR}/gospel.db
-    ${VELMORIN_DATA_BUILD_DIR}/org.db ${VELMORIN_RESOURCES_DIR}/saint.db
-    ${velmorin_guide_outputs})
+    ${VELMORIN_DATA_BUILD_DIR}/org.db ${VELMORIN_RESOURCES_DIR}/saint.db)

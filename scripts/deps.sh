@@ -23,5 +23,8 @@ velmorin_build() {
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
     fi
+    # Qt's code generators can miss sources that a re-glob has just added: let them look again
+    # (they rewrite only what changed, so nothing else is rebuilt).
+    find "$dir" -path '*_autogen/timestamp' -delete
     cmake --build "$dir" --parallel "$(nproc)"
 }

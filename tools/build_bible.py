@@ -93,7 +93,7 @@ class Writer:
             if book == "시편" or self.rng.random() < 0.3:
                 return self.pick("prayer") + "."
             return self.pick("proverb") + "."
-        if g == "예언서" and self.rng.random() < 0.35:
+        if g == "예언서" and self.rng.random() < 0.25:
             return '주님께서 이렇게 말씀하신다. "%s."' % self.pick("speech")
         if g == "서간서" and self.rng.random() < 0.7:
             return self.pick("exhort") + "."
@@ -102,8 +102,11 @@ class Writer:
         return self.narrative()
 
     def verse(self, book):
-        count = 1 if self.rng.random() < 0.6 else 2
-        return " ".join(self.sentence(book) for _ in range(count))
+        first = self.sentence(book)
+        if self.rng.random() < 0.6:
+            return first
+        second = self.sentence(book)
+        return first if second == first else first + " " + second
 
 
 def adjust(rng, values, total, low, high, fixed=()):

@@ -1,5 +1,4 @@
 """Reading and writing the tab-separated data files of data/ (see data/README.md)."""
-import csv
 from pathlib import Path
 
 NULL = "\\N"

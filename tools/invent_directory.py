@@ -116,7 +116,7 @@ class Names:
         return s + self.rng.choice(NAME_ENDINGS)
 
 
-def parish_names(rng, names, dioceses):
+def parish_names(rng, names):
     """Entry names per diocese row: shared names, name families, then single names."""
     entries = [PARISH_ROWS[i] - len(NO_ENTRY_CNUMS[i]) for i in range(16)]
     lists = [[] for _ in range(16)]
@@ -159,7 +159,7 @@ def cnum_bases(dioceses):
     return bases
 
 
-def insert_missing(rng, lists, bases):
+def insert_missing(lists, bases):
     """Adds the rows without an entry so that each lands at its cnum in name order."""
     rows = []
     for d, names in enumerate(lists):
@@ -271,7 +271,7 @@ def main(folder):
     names = Names(rng)
     names.used.update(["서당", "달터"])
     bases = cnum_bases(dioceses)
-    lists = insert_missing(rng, parish_names(rng, names, dioceses), bases)
+    lists = insert_missing(parish_names(rng, names), bases)
 
     parish_rows = []
     for d, flagged in enumerate(lists):
@@ -341,7 +341,6 @@ def main(folder):
             founded=str(year), members=str(rng.randrange(300, 9000)), useyn="Y"))
     for s in shrine_rows:
         o = dict(zip(ORG_COLUMNS, s))
-        o["orgnum"] = o["orgnum"]
         o["name1"] = o["name1"].ljust(PADDED_WIDTH)
         org_rows.append(org_row(**o))
     others = ORG_ROWS - len(org_rows)
