@@ -1,5 +1,5 @@
-#ifndef VELMORIN_H
-#define VELMORIN_H
+#ifndef VELMORIN_WINDOW_H
+#define VELMORIN_WINDOW_H
 
 #include <QAbstractItemView>
 #include <QByteArray>
@@ -219,4 +219,4 @@ private:
     Ui_Velmorin *ui = nullptr;
 };
 
-#endif // VELMORIN_H
+#endif // VELMORIN_WINDOW_H
