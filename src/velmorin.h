@@ -164,6 +164,8 @@ private:
     QToolBox *bibleToolBox(int testament) const;
     QTreeWidget *bibleTree(int testament, int page) const;
     QString todaysWordText(int row) const;
+    void bibleTreeClicked(QTreeWidget *tree);
+    void stepBibleChapter(int step);
 
     QSystemTrayIcon *trayIcon = nullptr;
     int searchResultTestament = -1;
