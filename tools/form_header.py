@@ -17,7 +17,10 @@ CLEARED = "        labelHymn->clear();\n"
 
 
 def main(uic, form, header):
-    code = subprocess.run([uic, form], check=True, capture_output=True, text=True).stdout
+    # Naming the output gives the header its own include guard (UI_VELMORIN_H).
+    subprocess.run([uic, form, "-o", header], check=True)
+    with open(header, encoding="utf-8") as f:
+        code = f.read()
     if code.count(EMPTIED) != 1:
         raise SystemExit(f"{form}: expected one empty text of labelHymn in the text pass")
     with open(header, "w", encoding="utf-8") as f:
