@@ -1,11 +1,26 @@
+#include "platform.h"
+#include "velmorin.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(800, 600);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmorin"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velmorin.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tellavon"));
+
+    // A missing translation leaves the source texts.
+    QTranslator translator;
+    (void)translator.load(QStringLiteral("velmorin_") + QLocale::system().name(),
+                          Platform::resourcesPath());
+    app.installTranslator(&translator);
+
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+
+    Velmorin window;
     window.show();
     return app.exec();
 }
