@@ -1,31 +1,420 @@
 #include "velmorin.h"
+#include "ui_velmorin.h"
 
-void Velmorin::openBible() {}
-void Velmorin::getBibleList(const QString &, const QString &) {}
+#include "biblebooks.h"
+#include "biblepage.h"
+#include "biblequeries.h"
+#include "bibletitles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTreeWidget>
+
+namespace {
+
+const int searchResultPage = 2;
+
+// The eight book trees in form order: testament * 4 + tool-box page.
+QList<QTreeWidget *> bookTrees(const Ui_Velmorin *ui)
+{
+    return { ui->treeWidgetBible1, ui->treeWidgetBible2, ui->treeWidgetBible3,
+             ui->treeWidgetBible4, ui->treeWidgetBibleNT1, ui->treeWidgetBibleNT2,
+             ui->treeWidgetBibleNT3, ui->treeWidgetBibleNT4 };
+}
+
+void warnNoDatabase(QWidget *parent, const QString &error)
+{
+    QMessageBox::warning(parent, QStringLiteral("Error"),
+                         QStringLiteral("Bible Database file does not exist\n") + error);
+}
+
+// Opens the connection on the Bible copy, read-only so that a missing file is never
+// created empty. A copy that failed at start-up was reported then and is not tried.
+bool openBibleCopy(QWidget *parent, QSqlDatabase &db, const QTemporaryFile &copy)
+{
+    if (!copy.isOpen())
+        return false;
+    db.setDatabaseName(copy.fileName());
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (db.open())
+        return true;
+    db.setConnectOptions();
+    warnNoDatabase(parent, db.lastError().text());
+    return false;
+}
+
+void closeBibleCopy(QSqlDatabase &db)
+{
+    db.close();
+    db.setConnectOptions();
+}
+
+void showNoSearchResult(QWidget *parent)
+{
+    QMessageBox::information(parent, Velmorin::tr("Bible Word Search"),
+                             Velmorin::tr("No search result"));
+}
+
+void insertSearchResultPage(QTabWidget *tabs, QWidget *page)
+{
+    tabs->insertTab(searchResultPage, page, Velmorin::tr("Search Result"));
+}
+
+void removeSearchResultPage(QTabWidget *tabs)
+{
+    if (tabs->count() > searchResultPage)
+        tabs->removeTab(searchResultPage);
+}
+
+void showSearchResultWindow(QTableView *window, QSqlQueryModel *model)
+{
+    window->setModel(model);
+    for (int column = 1; column <= 4; ++column)
+        window->resizeColumnToContents(column);
+    window->hideColumn(4);
+    window->resize(640, 480);
+    window->show();
+}
+
+}
+
+void Velmorin::openBible()
+{
+    QFile resource(QStringLiteral(":/db/data/bible.db"));
+    QString error;
+    if (!resource.open(QIODevice::ReadOnly)) {
+        error = resource.errorString();
+    } else if (!bibleDbFile.open()) {
+        error = bibleDbFile.errorString();
+    } else {
+        const QByteArray bytes = resource.readAll();
+        if (bytes.isEmpty() || bibleDbFile.write(bytes) != bytes.size() || !bibleDbFile.flush()) {
+            error = bytes.isEmpty() ? resource.errorString() : bibleDbFile.errorString();
+            bibleDbFile.close();
+            bibleDbFile.remove();
+        }
+    }
+    resource.close();
+    if (!error.isEmpty())
+        warnNoDatabase(this, error);
+
+    currentBibleTree = nullptr;
+
+    searchResultWindow = new QTableView;
+    searchResultWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
+    searchResultWindow->horizontalHeader()->setDefaultSectionSize(450);
+    searchResultWindow->horizontalHeader()->setStretchLastSection(true);
+    connect(this, &QObject::destroyed, searchResultWindow, [window = searchResultWindow] {
+        delete window;
+    });
+    connect(searchResultWindow, &QTableView::clicked,
+            this, &Velmorin::on_tableViewBibleSearchResult_clicked);
+    connect(searchResultWindow, &QTableView::clicked,
+            ui->tableViewBibleSearchResult, &QTableView::setCurrentIndex);
+    connect(ui->tableViewBibleSearchResult, &QTableView::clicked,
+            searchResultWindow, &QTableView::setCurrentIndex);
+}
+
+void Velmorin::getBibleList(const QString &title, const QString &chapter)
+{
+    if (!openBibleCopy(this, database, bibleDbFile)) {
+        bibleChapterModel->clear();
+        return;
+    }
+    bibleChapterModel->clear();
+    bibleChapterModel->setQuery(BibleQueries::chapter(database, title, chapter));
+    while (bibleChapterModel->canFetchMore())
+        bibleChapterModel->fetchMore();
+
+    QList<BibleRow> rows;
+    rows.reserve(bibleChapterModel->rowCount());
+    for (int r = 0; r < bibleChapterModel->rowCount(); ++r) {
+        const QSqlRecord record = bibleChapterModel->record(r);
+        rows.append({ record.value(2).toString(), record.value(3).toString(),
+                      record.value(4).toInt() });
+    }
+
+    QTextDocument *page = ui->textBrowserBible->document();
+    const QString documentTitle = page->metaInformation(QTextDocument::DocumentTitle);
+    ui->textBrowserBible->clear();
+    page->setMetaInformation(QTextDocument::DocumentTitle, documentTitle);
+    QTextCursor cursor = ui->textBrowserBible->textCursor();
+    cursor.beginEditBlock();
+    for (const QString &fragment : BiblePage::fragments(rows))
+        cursor.insertHtml(fragment);
+    cursor.endEditBlock();
+
+    if (!preference.dontUseHighlight)
+        showBookmark();
+    statusBar()->clearMessage();
+    closeBibleCopy(database);
+}
+
+void Velmorin::showBible(const QModelIndex &index)
+{
+    bookmarkHighlights.clear();
+    ui->textBrowserBible->setExtraSelections(bookmarkHighlights);
+    setCursor(Qt::BusyCursor);
+    statusBar()->showMessage(tr("Process Bible..."));
+    ui->textBrowserBible->setHtml(tr("Process Bible..."));
+    ui->textBrowserBible->document()->setMetaInformation(QTextDocument::DocumentTitle,
+                                                         ui->labelCurrentBible->text());
+    bibleChapterModel->clear();
+    QCoreApplication::processEvents();
+
+    QModelIndex chapter = index;
+    if (chapter.isValid() && !chapter.parent().isValid())
+        chapter = chapter.model()->index(0, 0, chapter);
+    if (chapter.parent().isValid()) {
+        const QString book = chapter.parent().data().toString();
+        getBibleList(BibleTitles::titleKey(book),
+                     BibleTitles::chapterNumber(chapter.data().toString(), book));
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void Velmorin::bibleTreeClicked(QTreeWidget *tree)
+{
+    QTreeWidgetItem *item = tree->currentItem();
+    const QModelIndex index = tree->currentIndex();
+    currentBibleTree = tree;
+    if (index.isValid() && item) {
+        if (item->childCount() > 0) {
+            tree->expandItem(item);
+            tree->setCurrentItem(item->child(0));
+            ui->labelCurrentBible->setText(item->text(0) + QStringLiteral(" - ")
+                                           + item->child(0)->text(0));
+            showBible(tree->currentIndex());
+        } else {
+            const QString book = item->parent() ? item->parent()->text(0) : QString();
+            ui->labelCurrentBible->setText(book + QStringLiteral(" - ") + item->text(0));
+            showBible(index);
+            for (QTreeWidget *other : bookTrees(ui)) {
+                if (other != tree)
+                    clearSelection(other);
+            }
+        }
+    }
+    bibleSearchCursor = 0;
+    ui->pushButtonBibleSearch->setText(tr("Find"));
+}
+
+void Velmorin::on_treeWidgetBible1_itemClicked() { bibleTreeClicked(ui->treeWidgetBible1); }
+void Velmorin::on_treeWidgetBible2_itemClicked() { bibleTreeClicked(ui->treeWidgetBible2); }
+void Velmorin::on_treeWidgetBible3_itemClicked() { bibleTreeClicked(ui->treeWidgetBible3); }
+void Velmorin::on_treeWidgetBible4_itemClicked() { bibleTreeClicked(ui->treeWidgetBible4); }
+void Velmorin::on_treeWidgetBibleNT1_itemClicked() { bibleTreeClicked(ui->treeWidgetBibleNT1); }
+void Velmorin::on_treeWidgetBibleNT2_itemClicked() { bibleTreeClicked(ui->treeWidgetBibleNT2); }
+void Velmorin::on_treeWidgetBibleNT3_itemClicked() { bibleTreeClicked(ui->treeWidgetBibleNT3); }
+void Velmorin::on_treeWidgetBibleNT4_itemClicked() { bibleTreeClicked(ui->treeWidgetBibleNT4); }
+
+void Velmorin::stepBibleChapter(int step)
+{
+    QTreeWidget *tree = currentBibleTree;
+    if (!tree || !tree->currentIndex().isValid())
+        return;
+    QTreeWidgetItem *item = tree->currentItem();
+    QTreeWidgetItem *book = item ? item->parent() : nullptr;
+    if (!book || item->childCount() > 0)
+        return;
+    const int row = book->indexOfChild(item) + step;
+    if (row < 0 || row >= book->childCount())
+        return;
+    QTreeWidgetItem *target = book->child(row);
+    tree->setCurrentItem(target, 0);
+    tree->setFocus();
+    ui->labelCurrentBible->setText(book->text(0) + QStringLiteral(" - ") + target->text(0));
+
+    int testament = -1;
+    QTabWidget *tabs = nullptr;
+    for (QWidget *widget = tree->parentWidget(); widget && !tabs; widget = widget->parentWidget()) {
+        if (widget->objectName() == u"tabOldTestament")
+            testament = 0;
+        else if (widget->objectName() == u"tabNewTestament")
+            testament = 1;
+        else if (widget->objectName() == u"tabWidgetBible")
+            tabs = qobject_cast<QTabWidget *>(widget);
+    }
+    if (tabs)
+        tabs->setCurrentIndex(testament);
+    QToolBox *toolBox = testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
+    toolBox->setCurrentWidget(tree->parentWidget());
+    showBible(tree->currentIndex());
+}
+
+void Velmorin::on_toolButtonPrev_clicked() { stepBibleChapter(-1); }
+void Velmorin::on_toolButtonNext_clicked() { stepBibleChapter(1); }
+
+void Velmorin::on_pushButtonBibleSearch_clicked()
+{
+    const QString word = ui->lineEditBibleSearch->text();
+    if (word.isEmpty())
+        return;
+
+    if (bibleSearchCursor == 0) {
+        if (!openBibleCopy(this, database, bibleDbFile))
+            return;
+        bibleSearchModel->clear();
+        bibleSearchModel->setQuery(BibleQueries::wordSearch(database, word));
+        bibleSearchModel->setHeaderData(0, Qt::Horizontal, tr("Content"));
+        bibleSearchModel->setHeaderData(1, Qt::Horizontal, tr("Bible"));
+        bibleSearchModel->setHeaderData(2, Qt::Horizontal, tr("Chapter"));
+        bibleSearchModel->setHeaderData(3, Qt::Horizontal, tr("Verse"));
+        while (bibleSearchModel->canFetchMore())
+            bibleSearchModel->fetchMore();
+        ui->tableViewBibleSearchResult->setModel(bibleSearchModel);
+        ui->tableViewBibleSearchResult->hideColumn(4);
+        for (int column = 1; column <= 3; ++column)
+            ui->tableViewBibleSearchResult->resizeColumnToContents(column);
+        insertSearchResultPage(ui->tabWidgetBible, searchResultTab);
+        closeBibleCopy(database);
+
+        if (bibleSearchModel->rowCount() == 0) {
+            showNoSearchResult(this);
+            removeSearchResultPage(ui->tabWidgetBible);
+            return;
+        }
+        ui->pushButtonBibleSearch->setText(tr("Next"));
+        ui->labelBibleSearchResult->setText(
+            QStringLiteral("  검색결과  :  %1 개").arg(bibleSearchModel->rowCount()));
+    }
+
+    setCursor(Qt::BusyCursor);
+    searchIndexBible(bibleSearchCursor, true);
+    if (bibleSearchModel->rowCount() > 0)
+        bibleSearchCursor = (bibleSearchCursor + 1) % bibleSearchModel->rowCount();
+    setCursor(Qt::ArrowCursor);
+    statusBar()->clearMessage();
+}
+
+void Velmorin::on_action_BibleWorldSearch_triggered()
+{
+    bool ok = false;
+    const QString word = QInputDialog::getText(this, tr("Bible Word Search"), tr("Bible word"),
+                                               QLineEdit::Normal, ui->lineEditBibleSearch->text(),
+                                               &ok);
+    if (!ok || word.isEmpty())
+        return;
+    ui->tabWidget->setCurrentIndex(1);
+    ui->lineEditBibleSearch->setText(word);
+    on_pushButtonBibleSearch_clicked();
+}
+
+void Velmorin::on_lineEditBibleSearch_textChanged(const QString &)
+{
+    bibleSearchCursor = 0;
+    ui->pushButtonBibleSearch->setText(tr("Find"));
+    removeSearchResultPage(ui->tabWidgetBible);
+}
+
+void Velmorin::on_toolButtonBibleSearch_clicked()
+{
+    removeSearchResultPage(ui->tabWidgetBible);
+}
+
+void Velmorin::on_toolButtonBibleSearchNewWindow_clicked()
+{
+    showSearchResultWindow(searchResultWindow, bibleSearchModel);
+}
+
+void Velmorin::on_action_Search_Result_triggered()
+{
+    if (bibleSearchModel->rowCount() == 0) {
+        showNoSearchResult(this);
+        return;
+    }
+    showSearchResultWindow(searchResultWindow, bibleSearchModel);
+    insertSearchResultPage(ui->tabWidgetBible, searchResultTab);
+    ui->tabWidget->setCurrentIndex(1);
+    ui->tabWidgetBible->setCurrentIndex(searchResultPage);
+}
+
+void Velmorin::on_tableViewBibleSearchResult_clicked(const QModelIndex &index)
+{
+    setCursor(Qt::BusyCursor);
+    searchIndexBible(index.row(), false);
+    if (bibleSearchModel->rowCount() > 0)
+        bibleSearchCursor = (bibleSearchCursor + 1) % bibleSearchModel->rowCount();
+    setCursor(Qt::ArrowCursor);
+}
+
+void Velmorin::searchIndexBible(int index, bool move)
+{
+    const QString title = bibleSearchModel->index(index, 1).data().toString();
+    const QString chapter = bibleSearchModel->index(index, 2).data().toString();
+    const QString word = ui->lineEditBibleSearch->text();
+    if (word.isEmpty())
+        return;
+
+    const bool shown = bibleChapterModel->rowCount() > 0
+        && bibleChapterModel->index(0, 0).data().toString() == title
+        && bibleChapterModel->index(0, 1).data().toString() == chapter;
+    const bool followsHitInChapter = index > 0
+        && bibleSearchModel->index(index - 1, 1).data().toString() == title
+        && bibleSearchModel->index(index - 1, 2).data().toString() == chapter;
+
+    ui->labelCurrentBible->setText(title + QStringLiteral(" - 제 ") + chapter
+                                   + QStringLiteral("장"));
+    QTextBrowser *view = ui->textBrowserBible;
+    if (!shown) {
+        view->setHtml(QStringLiteral("<font color=#1874CD size=3>") + tr("Searching...")
+                      + QStringLiteral("</font>"));
+        bibleChapterModel->clear();
+        QCoreApplication::processEvents();
+
+        const BiblePosition position = BibleBooks::position(title);
+        if (position.isValid()) {
+            if (move)
+                ui->tabWidgetBible->setCurrentIndex(position.testament);
+            else
+                searchResultTestament = position.testament;
+            QToolBox *toolBox = position.testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
+            toolBox->setCurrentIndex(position.page);
+            setTreeWidgetItem(bookTrees(ui).at(position.testament * 4 + position.page),
+                              position.bookRow, chapter.toInt() - 1);
+        }
+        bookmarkHighlights.clear();
+        view->setExtraSelections(bookmarkHighlights);
+        getBibleList(title, chapter);
+    }
+    if (!shown || !followsHitInChapter)
+        view->moveCursor(QTextCursor::Start);
+    view->find(word);
+
+    const QModelIndex current = bibleSearchModel->index(index, 0);
+    ui->tableViewBibleSearchResult->setCurrentIndex(current);
+    searchResultWindow->setCurrentIndex(current);
+    bibleSearchCursor = index;
+}
+
+void Velmorin::setTreeWidgetItem(QTreeWidget *tree, int bookRow, int chapterRow)
+{
+    tree->blockSignals(true);
+    for (QTreeWidget *each : bookTrees(ui))
+        clearSelection(each);
+    if (QTreeWidgetItem *book = tree->topLevelItem(bookRow)) {
+        tree->expandItem(book);
+        QTreeWidgetItem *chapter = book->child(chapterRow);
+        tree->setCurrentItem(chapter);
+        if (chapter)
+            tree->scrollToItem(chapter, QAbstractItemView::EnsureVisible);
+        QCoreApplication::processEvents();
+    }
+    tree->blockSignals(false);
+}
+
 void Velmorin::openBookmarkDB() {}
 void Velmorin::deleteBookmark(const QModelIndex &) {}
 void Velmorin::selectBookmark(const QModelIndex &) {}
-void Velmorin::searchIndexBible(int, bool) {}
-void Velmorin::showBible(const QModelIndex &) {}
-void Velmorin::setTreeWidgetItem(QTreeWidget *, int, int) {}
 void Velmorin::setBookmark() {}
 void Velmorin::showBookmark() {}
-void Velmorin::on_toolButtonBibleSearchNewWindow_clicked() {}
-void Velmorin::on_action_Search_Result_triggered() {}
-void Velmorin::on_toolButtonBibleSearch_clicked() {}
-void Velmorin::on_tableViewBibleSearchResult_clicked(const QModelIndex &) {}
-void Velmorin::on_action_BibleWorldSearch_triggered() {}
-void Velmorin::on_lineEditBibleSearch_textChanged(const QString &) {}
-void Velmorin::on_pushButtonBibleSearch_clicked() {}
 void Velmorin::on_textBrowserBible_customContextMenuRequested(const QPoint &) {}
 void Velmorin::on_action_BibleBookmark_triggered() {}
-void Velmorin::on_toolButtonNext_clicked() {}
-void Velmorin::on_toolButtonPrev_clicked() {}
-void Velmorin::on_treeWidgetBible1_itemClicked() {}
-void Velmorin::on_treeWidgetBible2_itemClicked() {}
-void Velmorin::on_treeWidgetBible3_itemClicked() {}
-void Velmorin::on_treeWidgetBible4_itemClicked() {}
-void Velmorin::on_treeWidgetBibleNT1_itemClicked() {}
-void Velmorin::on_treeWidgetBibleNT2_itemClicked() {}
-void Velmorin::on_treeWidgetBibleNT3_itemClicked() {}
-void Velmorin::on_treeWidgetBibleNT4_itemClicked() {}

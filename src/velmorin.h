@@ -160,6 +160,8 @@ protected:
 private:
     QList<QTextBrowser *> textBrowsers() const;
     QString todaysWordText(int row) const;
+    void bibleTreeClicked(QTreeWidget *tree);
+    void stepBibleChapter(int step);
 
     QSystemTrayIcon *trayIcon = nullptr;
     int searchResultTestament = -1;

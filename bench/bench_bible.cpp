@@ -1,0 +1,94 @@
+// Times the Bible reader in the real window, offscreen: a chapter click to the rendered
+// page, and a word search to the first hit shown. Run build/bench/bench_bible.
+
+#include "httpserver.h"
+#include "serviceaddresses.h"
+#include "testenvironment.h"
+#include "velmorin.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+struct Summary {
+    double median = 0;
+    double worst = 0;
+    double mean = 0;
+};
+
+Summary summarise(QList<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    Summary s;
+    s.median = ms.at(ms.size() / 2);
+    s.worst = ms.last();
+    for (double m : ms)
+        s.mean += m;
+    s.mean /= ms.size();
+    return s;
+}
+
+void report(const char *what, const Summary &s, double budget)
+{
+    std::printf("%-44s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
+                what, s.median, s.mean, s.worst, budget, s.worst < budget ? "ok" : "OVER");
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    IsolatedEnvironment env;
+    HttpServer server;
+    ServiceAddresses::setServiceOrigin(server.origin());
+
+    Velmorin window;
+    QElapsedTimer timer;
+
+    // Every chapter of every book, clicked in its tree.
+    QList<double> chapterTimes;
+    for (QTreeWidget *tree : window.findChildren<QTreeWidget *>()) {
+        if (!tree->objectName().startsWith(QLatin1String("treeWidgetBible")))
+            continue;
+        for (int b = 0; b < tree->topLevelItemCount(); ++b) {
+            QTreeWidgetItem *book = tree->topLevelItem(b);
+            for (int c = 0; c < book->childCount(); ++c) {
+                tree->setCurrentItem(book->child(c));
+                timer.start();
+                emit tree->itemClicked(book->child(c), 0);
+                chapterTimes.append(timer.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+    std::printf("%lld chapters clicked\n", static_cast<long long>(chapterTimes.size()));
+    report("chapter click to rendered page", summarise(chapterTimes), 20);
+
+    // Word searches over all rows: rare, common and very common words.
+    auto *field = window.findChild<QLineEdit *>(QStringLiteral("lineEditBibleSearch"));
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("pushButtonBibleSearch"));
+    const QStringList words { QStringLiteral("설교"), QStringLiteral("예루살렘"),
+                              QStringLiteral("하느님"), QStringLiteral("다.") };
+    for (const QString &word : words) {
+        QList<double> searchTimes;
+        for (int run = 0; run < 10; ++run) {
+            field->setText(QString());
+            field->setText(word);
+            timer.start();
+            button->click();
+            searchTimes.append(timer.nsecsElapsed() / 1e6);
+        }
+        const QByteArray what = "word search \"" + word.toUtf8() + "\" to first hit";
+        report(what.constData(), summarise(searchTimes), 100);
+    }
+    return 0;
+}
