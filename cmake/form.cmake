@@ -1,8 +1,10 @@
 # The main window form: tools/form_catalogue.py writes the catalogue items from the
-# data files into src/velmorin.ui, and uic compiles the result into ui_velmorin.h.
+# data files into src/velmorin.ui, and tools/form_header.py compiles the result into
+# ui_velmorin.h through uic.
 set(VELMORIN_FORM_DIR ${CMAKE_BINARY_DIR}/form)
 set(VELMORIN_FORM_TEMPLATE ${CMAKE_SOURCE_DIR}/src/velmorin.ui)
 set(VELMORIN_FORM_GENERATOR ${CMAKE_SOURCE_DIR}/tools/form_catalogue.py)
+set(VELMORIN_FORM_COMPILER ${CMAKE_SOURCE_DIR}/tools/form_header.py)
 set(VELMORIN_FORM_DATA
     ${CMAKE_SOURCE_DIR}/data/bible_books.tsv
     ${CMAKE_SOURCE_DIR}/data/dioceses.tsv
@@ -17,13 +19,16 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VELMORIN_FORM_DIR}
     COMMAND ${Python3_EXECUTABLE} ${VELMORIN_FORM_GENERATOR}
         ${VELMORIN_FORM_TEMPLATE} ${CMAKE_SOURCE_DIR}/data ${VELMORIN_FORM_DIR}/velmorin.ui
-    DEPENDS ${VELMORIN_FORM_GENERATOR} ${VELMORIN_FORM_TEMPLATE} ${VELMORIN_FORM_DATA}
+    DEPENDS ${VELMORIN_FORM_GENERATOR} ${CMAKE_SOURCE_DIR}/tools/catalogue.py
+        ${VELMORIN_FORM_TEMPLATE} ${VELMORIN_FORM_DATA}
     COMMENT "Writing the catalogue items into the main window form"
     VERBATIM)
 add_custom_command(
     OUTPUT ${VELMORIN_FORM_DIR}/ui_velmorin.h
-    COMMAND Qt6::uic ${VELMORIN_FORM_DIR}/velmorin.ui -o ${VELMORIN_FORM_DIR}/ui_velmorin.h
-    DEPENDS ${VELMORIN_FORM_DIR}/velmorin.ui Qt6::uic
+    COMMAND ${Python3_EXECUTABLE} ${VELMORIN_FORM_COMPILER} $<TARGET_FILE:Qt6::uic>
+        ${VELMORIN_FORM_DIR}/velmorin.ui ${VELMORIN_FORM_DIR}/ui_velmorin.h
+    DEPENDS ${VELMORIN_FORM_COMPILER} ${VELMORIN_FORM_DIR}/velmorin.ui Qt6::uic
+    COMMENT "Compiling the main window form"
     VERBATIM)
 set_source_files_properties(${VELMORIN_FORM_DIR}/ui_velmorin.h PROPERTIES SKIP_AUTOGEN ON)
 target_sources(velmorin_core PRIVATE ${VELMORIN_FORM_DIR}/ui_velmorin.h)

@@ -249,6 +249,21 @@ QList<QTextBrowser *> Velmorin::textBrowsers() const
             ui->textBrowserParish};
 }
 
+QToolBox *Velmorin::bibleToolBox(int testament) const
+{
+    return testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
+}
+
+QTreeWidget *Velmorin::bibleTree(int testament, int page) const
+{
+    const QList<QTreeWidget *> trees = testament == 0
+        ? QList<QTreeWidget *>{ui->treeWidgetBible1, ui->treeWidgetBible2, ui->treeWidgetBible3,
+                               ui->treeWidgetBible4}
+        : QList<QTreeWidget *>{ui->treeWidgetBibleNT1, ui->treeWidgetBibleNT2,
+                               ui->treeWidgetBibleNT3, ui->treeWidgetBibleNT4};
+    return page >= 0 && page < trees.size() ? trees.at(page) : nullptr;
+}
+
 QString Velmorin::todaysWordText(int row) const
 {
     return bookmarkModel->index(row, 1).data().toString() + QStringLiteral("<br> - ")
@@ -299,23 +314,14 @@ void Velmorin::getPrevSetting()
     const int book = settings.value("parentBibleIndex", 0).toInt();
     const int chapter = settings.value("currentBibleIndex", 0).toInt();
 
-    QToolBox *toolBox = ui->toolBoxNT;
-    QList<QTreeWidget *> trees = {ui->treeWidgetBibleNT1, ui->treeWidgetBibleNT2,
-                                  ui->treeWidgetBibleNT3, ui->treeWidgetBibleNT4};
-    QString pageKey = QStringLiteral("toolBoxNT");
-    if (ui->tabWidgetBible->currentIndex() == 0) {
-        toolBox = ui->toolBoxOldTestament;
-        trees = {ui->treeWidgetBible1, ui->treeWidgetBible2, ui->treeWidgetBible3,
-                 ui->treeWidgetBible4};
-        pageKey = QStringLiteral("toolBoxOldTestament");
-    }
-    const int page = settings.value(pageKey, 0).toInt();
+    // The position belongs to the tree on the current page of the current testament.
+    const int current = ui->tabWidgetBible->currentIndex() == 0 ? 0 : 1;
+    QToolBox *toolBox = bibleToolBox(current);
+    const int page = settings.value(toolBox->objectName(), 0).toInt();
     if (page >= 0 && page < toolBox->count())
         toolBox->setCurrentIndex(page);
     QModelIndex position;
-    const int currentPage = toolBox->currentIndex();
-    if (currentPage >= 0 && currentPage < trees.size()) {
-        QTreeWidget *tree = trees.at(currentPage);
+    if (QTreeWidget *tree = bibleTree(current, toolBox->currentIndex())) {
         position = tree->model()->index(book, 0);
         if (chapter != -1 && position.isValid()) {
             tree->expand(position);
@@ -341,8 +347,7 @@ void Velmorin::getPrevSetting()
     ui->textBrowserParish->zoomIn(parishZoomlevel);
     setSameFontSize(preference.useSameFontSize);
 
-    const QString sheet = paperStyleSheet(preference.useBackgroundImage,
-                                                      preference.backgroundImage);
+    const QString sheet = paperStyleSheet(preference.useBackgroundImage, preference.backgroundImage);
     for (QTextBrowser *browser : textBrowsers())
         browser->setStyleSheet(sheet);
     settings.endGroup();
@@ -363,17 +368,11 @@ void Velmorin::setCurrentSetting()
     const int testament = ui->tabWidgetBible->currentIndex();
     if (testament == 0 || testament == 1) {
         settings.setValue("tabWidgetBible", testament);
-        QToolBox *toolBox = testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
-        const QList<QTreeWidget *> trees = testament == 0
-            ? QList<QTreeWidget *>{ui->treeWidgetBible1, ui->treeWidgetBible2,
-                                   ui->treeWidgetBible3, ui->treeWidgetBible4}
-            : QList<QTreeWidget *>{ui->treeWidgetBibleNT1, ui->treeWidgetBibleNT2,
-                                   ui->treeWidgetBibleNT3, ui->treeWidgetBibleNT4};
-        const int page = toolBox->currentIndex();
-        settings.setValue(testament == 0 ? "toolBoxOldTestament" : "toolBoxNT", page);
-        if (page >= 0 && page < trees.size()) {
+        QToolBox *toolBox = bibleToolBox(testament);
+        settings.setValue(toolBox->objectName(), toolBox->currentIndex());
+        if (QTreeWidget *tree = bibleTree(testament, toolBox->currentIndex())) {
             const SettingsStore::BiblePosition position =
-                SettingsStore::biblePosition(trees.at(page)->currentIndex());
+                SettingsStore::biblePosition(tree->currentIndex());
             settings.setValue("parentBibleIndex", position.book);
             settings.setValue("currentBibleIndex", position.chapter);
         }

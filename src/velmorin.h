@@ -1,5 +1,5 @@
-#ifndef VELMORIN_H
-#define VELMORIN_H
+#ifndef VELMORIN_WINDOW_H
+#define VELMORIN_WINDOW_H
 
 #include <QAbstractItemView>
 #include <QByteArray>
@@ -33,6 +33,7 @@ class QSqlQueryModel;
 class QTableView;
 class QTextBrowser;
 class QTextCodec;
+class QToolBox;
 class QTreeWidget;
 class SoftwareUpdateDialog;
 class Ui_Velmorin;
@@ -159,6 +160,9 @@ protected:
 
 private:
     QList<QTextBrowser *> textBrowsers() const;
+    // The Old (0) or New (1) Testament's tool box, and the book tree on one of its pages.
+    QToolBox *bibleToolBox(int testament) const;
+    QTreeWidget *bibleTree(int testament, int page) const;
     QString todaysWordText(int row) const;
     void bibleTreeClicked(QTreeWidget *tree);
     void stepBibleChapter(int step);
@@ -219,4 +223,4 @@ private:
     Ui_Velmorin *ui = nullptr;
 };
 
-#endif // VELMORIN_H
+#endif // VELMORIN_WINDOW_H

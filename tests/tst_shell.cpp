@@ -55,6 +55,8 @@ private slots:
     void restoredPosition();
     void roundTripOfAllKeys_data();
     void roundTripOfAllKeys();
+    void sameFontSizeTakesTheCurrentTabsLevel();
+    void saveAppliesTrayAndTodaysWord();
     void storedMaximisedState();
     void ignorePreviousSettings();
     void windowOutsideEveryScreen();
@@ -450,6 +452,39 @@ void TestShell::roundTripOfAllKeys()
         QVERIFY2(value.convert(it.value().metaType()) && value == it.value(),
                  qPrintable(it.key() + ": " + saved.value(it.key()).toString()));
     }
+}
+
+void TestShell::sameFontSizeTakesTheCurrentTabsLevel()
+{
+    store({{"useSameFontSize", true}, {"tabIndex", 1}, {"dailyMissaZoomlevel", 1},
+           {"bibleZoomlevel", 3}, {"hymnZoomlevel", 0}, {"parishZoomlevel", 0}});
+    const qreal base = QTextBrowser().font().pointSizeF();
+    Velmorin window;
+    QCOMPARE(child<QTextBrowser>(&window, "textBrowserDailyMissa")->font().pointSizeF(), base + 1);
+    QCOMPARE(child<QTextBrowser>(&window, "textBrowserBible")->font().pointSizeF(), base + 3);
+    QCOMPARE(child<QTextBrowser>(&window, "textBrowserHymn")->font().pointSizeF(), base);
+    window.setCurrentSetting();
+    const QVariantMap values = stored();
+    for (const char *key : {"dailyMissaZoomlevel", "bibleZoomlevel", "hymnZoomlevel", "parishZoomlevel"})
+        QCOMPARE(values.value(key).toInt(), 3);
+}
+
+void TestShell::saveAppliesTrayAndTodaysWord()
+{
+    Velmorin window;
+    auto *tray = window.findChild<QSystemTrayIcon *>();
+    QLabel *todaysWord = nullptr;
+    for (QLabel *label : window.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->isWindow())
+            todaysWord = label;
+    }
+    QVERIFY(tray->isVisible());
+    QVERIFY(todaysWord->isVisible());
+    store({{"dontUseTrayIcon", true}, {"dontUseTodaysWord", true}});
+    window.getPrevSetting();
+    window.setCurrentSetting();
+    QVERIFY(!tray->isVisible());
+    QVERIFY(!todaysWord->isVisible());
 }
 
 void TestShell::storedMaximisedState()

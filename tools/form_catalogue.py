@@ -9,49 +9,36 @@ the catalogue files in DATA_DIR, the same files the databases are built from,
 and written into OUTPUT, which uic then compiles.
 """
 
-import csv
 import sys
 import xml.etree.ElementTree as ET
 
+from catalogue import read_tsv
+
 PARISH_SUFFIX = " 본당"
-
-
-def read_table(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
 def bible_trees(data_dir):
     """{tree name: [(book label, [chapter labels])]} in book order."""
     trees = {}
-    for row in read_table(f"{data_dir}/bible_books.tsv"):
+    for row in read_tsv(f"{data_dir}/bible_books.tsv"):
         chapters = [f"제 {n}장" for n in range(1, int(row["jangsu"]) + 1)]
         trees.setdefault(row["tree"], []).append((row["label"], chapters))
     return trees
 
 
-def region_label(diocese):
-    for ending in ("대교구", "교구"):
-        if diocese.endswith(ending):
-            return diocese[: -len(ending)]
-    raise ValueError(f"diocese name without ending: {diocese}")
-
-
 def directory_trees(data_dir):
-    """The parish tree and the holy-place tree, groups in diocese order."""
-    dioceses = [row["dname"] for row in
-                sorted(read_table(f"{data_dir}/dioceses.tsv"), key=lambda r: int(r["row"]))]
+    """The parish tree and the holy-place tree: groups in diocese order, leaves in file order."""
+    dioceses = sorted(read_tsv(f"{data_dir}/dioceses.tsv"), key=lambda r: int(r["row"]))
     parishes = {}
-    for row in read_table(f"{data_dir}/parishes.tsv"):
+    for row in read_tsv(f"{data_dir}/parishes.tsv"):
         if row["entry"] == "1":
-            parishes.setdefault(row["dname"], []).append(row["cname"])
+            parishes.setdefault(row["dname"], []).append(row["cname"] + PARISH_SUFFIX)
     places = {}
-    for row in read_table(f"{data_dir}/holy_places.tsv"):
+    for row in read_tsv(f"{data_dir}/holy_places.tsv"):
         places.setdefault(row["gyoguname"], []).append(row["name1"])
 
-    parish_tree = [(d, [name + PARISH_SUFFIX for name in sorted(parishes[d])])
-                   for d in dioceses]
-    place_tree = [(region_label(d), sorted(places[d])) for d in dioceses if d in places]
+    parish_tree = [(d["dname"], parishes[d["dname"]]) for d in dioceses]
+    place_tree = [(d["region"], places[d["dname"]]) for d in dioceses if d["region"]]
     return {"treeWidgetParishSearch": parish_tree, "treeWidgetHolyGround": place_tree}
 
 
