@@ -15,6 +15,8 @@ private slots:
     void windowName_data();
     void windowName();
     void frame();
+    void mnemonics_data();
+    void mnemonics();
     void properties_data();
     void properties();
     void boxLayouts();
@@ -397,6 +399,40 @@ void TestFormSetup::frame()
         { ui.labelParishSearch, ui.lineEditParishSearch } };
     for (const auto &[label, field] : buddies)
         QCOMPARE(label->buddy(), field);
+    // Nothing is hidden yet: the window hides the buffer caption and the saints bar later.
+    for (QWidget *widget : { static_cast<QWidget *>(ui.labelHymnBuffer),
+                             static_cast<QWidget *>(ui.progressBarHymn),
+                             static_cast<QWidget *>(ui.widgetSaintSearch) })
+        QVERIFY(!widget->isHidden());
+}
+
+void TestFormSetup::mnemonics_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("saints") << 0 << 1 << "lineEditSaintSearch";
+    QTest::newRow("Bible") << 1 << 0 << "lineEditBibleSearch";
+    QTest::newRow("hymns") << 2 << 0 << "lineEditHymnSearch";
+    QTest::newRow("parishes") << 3 << 0 << "lineEditParishSearch";
+}
+
+void TestFormSetup::mnemonics()
+{
+    QFETCH(int, tab);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QMainWindow window;
+    Ui_Velmorin ui;
+    ui.setupUi(&window);
+    ui.tabWidget->setCurrentIndex(tab);
+    ui.toolBoxDailyMissa->setCurrentIndex(page);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit *target = window.findChild<QLineEdit *>(field);
+    QVERIFY(QApplication::focusWidget() != target);
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 namespace {

@@ -142,6 +142,8 @@ QList<QTreeWidget *> TestShell::bibleTrees(QObject *window)
 
 void TestShell::constructionCompletes()
 {
+    // Showing the restored chapter clears the status bar; without the restore "Starts..." stays.
+    store({{"ingorePrevSetting", true}});
     Velmorin window;
     QCOMPARE(window.windowTitle(), QString("Tellavon Mobile Service"));
     QCOMPARE(window.windowIconText(), QString("Tellavon Mobile Service"));
