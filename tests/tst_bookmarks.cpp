@@ -422,7 +422,7 @@ private slots:
         QVERIFY(dialog()->isVisible());
     }
 
-    void everyStoredBookmarkIsListedAndRotates()
+    void everyStoredBookmarkIsListedAndShownAtStart()
     {
         storeRows(300);
         startWindow();
