@@ -31,6 +31,13 @@ struct TreePosition {
     bool isValid() const { return bookItem != nullptr; }
 };
 
+// The testament tab shown, or for the search page that of the result last shown there.
+int testamentTab(const Ui_Velmorin *ui, int searchResultTestament)
+{
+    const int tab = ui->tabWidgetBible->currentIndex();
+    return tab == searchResultPage ? searchResultTestament : tab;
+}
+
 QToolBox *testamentToolBox(const Ui_Velmorin *ui, int testament)
 {
     return testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
@@ -130,9 +137,7 @@ void Velmorin::setBookmark()
     if (!selection.hasSelection())
         return;
 
-    int testament = ui->tabWidgetBible->currentIndex();
-    if (testament == searchResultPage)
-        testament = searchResultTestament;
+    const int testament = testamentTab(ui, searchResultTestament);
     if (testament != 0 && testament != 1) {
         QMessageBox::information(this, QStringLiteral("정보"),
                                  QStringLiteral("검색 결과 탭에서는 북마크 추가 기능을 지원하지 않습니다."));
@@ -183,9 +188,7 @@ void Velmorin::setBookmark()
 void Velmorin::showBookmark()
 {
     QTextBrowser *view = ui->textBrowserBible;
-    int testament = ui->tabWidgetBible->currentIndex();
-    if (testament == searchResultPage)
-        testament = searchResultTestament;
+    const int testament = testamentTab(ui, searchResultTestament);
     const TreePosition position = currentPosition(ui, testament);
     QTextCursor cursor = view->textCursor();
     for (int row = 0; position.isValid() && row < bookmarkModel->rowCount(); ++row) {

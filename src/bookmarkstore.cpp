@@ -18,6 +18,7 @@ QString BookmarkStore::path()
 bool BookmarkStore::open(QSqlDatabase &database)
 {
     database.setDatabaseName(path());
+    database.setConnectOptions();
     if (!database.open()) {
         database.close();
         return false;

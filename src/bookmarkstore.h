@@ -13,8 +13,8 @@ namespace BookmarkStore {
 
 QString path();
 
-// Points the connection at the bookmark file and opens it; creates the table when the
-// file has none. On failure the connection is closed again.
+// Points the connection at the bookmark file and opens it for writing; creates the
+// table when the file has none. On failure the connection is closed again.
 bool open(QSqlDatabase &database);
 
 // Loads every row of the table into the model (all columns, the table's own order).
