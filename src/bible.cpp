@@ -22,13 +22,7 @@ namespace {
 
 const int searchResultPage = 2;
 
-// The eight book trees in form order: testament * 4 + tool-box page.
-QList<QTreeWidget *> bookTrees(const Ui_Velmorin *ui)
-{
-    return { ui->treeWidgetBible1, ui->treeWidgetBible2, ui->treeWidgetBible3,
-             ui->treeWidgetBible4, ui->treeWidgetBibleNT1, ui->treeWidgetBibleNT2,
-             ui->treeWidgetBibleNT3, ui->treeWidgetBibleNT4 };
-}
+const int bookTreePages = 4;
 
 void warnNoDatabase(QWidget *parent, const QString &error)
 {
@@ -197,9 +191,11 @@ void Velmorin::bibleTreeClicked(QTreeWidget *tree)
             const QString book = item->parent() ? item->parent()->text(0) : QString();
             ui->labelCurrentBible->setText(book + QStringLiteral(" - ") + item->text(0));
             showBible(index);
-            for (QTreeWidget *other : bookTrees(ui)) {
-                if (other != tree)
-                    clearSelection(other);
+            for (int testament = 0; testament < 2; ++testament) {
+                for (int page = 0; page < bookTreePages; ++page) {
+                    if (bibleTree(testament, page) != tree)
+                        clearSelection(bibleTree(testament, page));
+                }
             }
         }
     }
@@ -245,8 +241,7 @@ void Velmorin::stepBibleChapter(int step)
     }
     if (tabs)
         tabs->setCurrentIndex(testament);
-    QToolBox *toolBox = testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
-    toolBox->setCurrentWidget(tree->parentWidget());
+    bibleToolBox(testament)->setCurrentWidget(tree->parentWidget());
     showBible(tree->currentIndex());
 }
 
@@ -376,10 +371,9 @@ void Velmorin::searchIndexBible(int index, bool move)
                 ui->tabWidgetBible->setCurrentIndex(position.testament);
             else
                 searchResultTestament = position.testament;
-            QToolBox *toolBox = position.testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
-            toolBox->setCurrentIndex(position.page);
-            setTreeWidgetItem(bookTrees(ui).at(position.testament * 4 + position.page),
-                              position.bookRow, chapter.toInt() - 1);
+            bibleToolBox(position.testament)->setCurrentIndex(position.page);
+            setTreeWidgetItem(bibleTree(position.testament, position.page), position.bookRow,
+                              chapter.toInt() - 1);
         }
         bookmarkHighlights.clear();
         view->setExtraSelections(bookmarkHighlights);
@@ -398,8 +392,10 @@ void Velmorin::searchIndexBible(int index, bool move)
 void Velmorin::setTreeWidgetItem(QTreeWidget *tree, int bookRow, int chapterRow)
 {
     tree->blockSignals(true);
-    for (QTreeWidget *each : bookTrees(ui))
-        clearSelection(each);
+    for (int testament = 0; testament < 2; ++testament) {
+        for (int page = 0; page < bookTreePages; ++page)
+            clearSelection(bibleTree(testament, page));
+    }
     if (QTreeWidgetItem *book = tree->topLevelItem(bookRow)) {
         tree->expandItem(book);
         QTreeWidgetItem *chapter = book->child(chapterRow);

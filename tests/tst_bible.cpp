@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -722,6 +723,12 @@ void TestBible::resultWindowAndMenus()
     QCOMPARE(resultTable()->currentIndex().row(), last);
     QCOMPARE(resultWindow->currentIndex().row(), last);
     QCOMPARE(chapterLabel()->text(), hit.section(':', 0, 0) + " - 제 " + hit.section(':', 1, 1) + "장");
+
+    // The result window has no parent and goes with the main window.
+    const QPointer<QTableView> windowLeft = resultWindow;
+    delete window;
+    window = nullptr;
+    QVERIFY(windowLeft.isNull());
 }
 
 QTEST_MAIN(TestBible)
