@@ -406,11 +406,3 @@ void Velmorin::setTreeWidgetItem(QTreeWidget *tree, int bookRow, int chapterRow)
     }
     tree->blockSignals(false);
 }
-
-void Velmorin::openBookmarkDB() {}
-void Velmorin::deleteBookmark(const QModelIndex &) {}
-void Velmorin::selectBookmark(const QModelIndex &) {}
-void Velmorin::setBookmark() {}
-void Velmorin::showBookmark() {}
-void Velmorin::on_textBrowserBible_customContextMenuRequested(const QPoint &) {}
-void Velmorin::on_action_BibleBookmark_triggered() {}

@@ -2,6 +2,7 @@
 #include "ui_velmorin.h"
 
 #include "aboutdialog.h"
+#include "bookmarkdialog.h"
 #include "clock.h"
 #include "platform.h"
 #include "paperstylesheet.h"
@@ -172,6 +173,12 @@ Velmorin::Velmorin(QWidget *parent)
     ui->textBrowserBible->setContextMenuPolicy(Qt::CustomContextMenu);
     trayIcon->setIcon(QIcon(QStringLiteral(":/images/icon_missa.png")));
 
+    bookmarkDialog = new BookmarkDialog(this);
+    bookmarkDialog->resize(480, 260);
+    connect(bookmarkDialog, &BookmarkDialog::deleteCurrentIndex, this, &Velmorin::deleteBookmark);
+    connect(bookmarkDialog, &BookmarkDialog::currentIndexClicked, this, &Velmorin::selectBookmark);
+    bookmarkDialog->setDataModel(bookmarkModel);
+
     const Qt::WindowFlags toolWindow = Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
     userGuideDialog = new UserGuideDialog(this);
     userGuideDialog->setWindowFlags(toolWindow);
@@ -227,6 +234,7 @@ Velmorin::~Velmorin()
             copy->remove();
     }
     delete userGuideDialog;
+    delete bookmarkDialog;
     delete saintModel;
     delete saintSameNameModel;
     delete hymnModel;

@@ -1,0 +1,266 @@
+#include "velmorin.h"
+#include "ui_velmorin.h"
+
+#include "bookmarkdialog.h"
+#include "bookmarkstore.h"
+
+#include <QAction>
+#include <QColor>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QStatusBar>
+#include <QTextCursor>
+#include <QToolBox>
+#include <QTreeWidget>
+
+namespace {
+
+const int searchResultPage = 2;
+
+// The current item of the tree on a testament's current book-group page.
+struct TreePosition {
+    int page = -1;
+    int book = -1;
+    int chapter = -1;  // -1 when the book item itself is current
+    QTreeWidgetItem *bookItem = nullptr;
+
+    bool isValid() const { return bookItem != nullptr; }
+};
+
+// The testament tab shown, or for the search page that of the result last shown there.
+int testamentTab(const Ui_Velmorin *ui, int searchResultTestament)
+{
+    const int tab = ui->tabWidgetBible->currentIndex();
+    return tab == searchResultPage ? searchResultTestament : tab;
+}
+
+QToolBox *testamentToolBox(const Ui_Velmorin *ui, int testament)
+{
+    return testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
+}
+
+// The book tree, the only widget of its tool-box page; null for a page that does not exist.
+QTreeWidget *pageTree(QToolBox *toolBox, int page)
+{
+    QWidget *holder = toolBox->widget(page);
+    return holder ? holder->findChild<QTreeWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+TreePosition currentPosition(const Ui_Velmorin *ui, int testament)
+{
+    TreePosition position;
+    if (testament != 0 && testament != 1)
+        return position;
+    QToolBox *toolBox = testamentToolBox(ui, testament);
+    position.page = toolBox->currentIndex();
+    QTreeWidget *tree = pageTree(toolBox, position.page);
+    QTreeWidgetItem *current = tree ? tree->currentItem() : nullptr;
+    if (!current)
+        return position;
+    QTreeWidgetItem *book = current->childCount() > 0 || !current->parent() ? current
+                                                                             : current->parent();
+    position.bookItem = book;
+    position.book = tree->indexOfTopLevelItem(book);
+    position.chapter = book == current ? -1 : book->indexOfChild(current);
+    return position;
+}
+
+QTextEdit::ExtraSelection highlight(const QTextCursor &cursor)
+{
+    QTextEdit::ExtraSelection selection;
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selection.format.setBackground(QColor(Qt::yellow).lighter(120));
+    selection.cursor = cursor;
+    return selection;
+}
+
+// The stored passage in a cursor of the page shown; false when the page is shorter.
+bool selectStored(QTextCursor &cursor, int start, int end, QTextCursor::MoveMode mode)
+{
+    const int last = cursor.document()->characterCount() - 1;
+    if (start < 0 || end < start || end > last)
+        return false;
+    cursor.setPosition(start);
+    cursor.movePosition(QTextCursor::Right, mode, end - start);
+    return true;
+}
+
+// Columns of a bookmark row: tabNo, widgetNo, bibleNo, itemNo, selectionStart, selectionEnd.
+struct StoredPosition {
+    int tabNo, widgetNo, bibleNo, itemNo, selectionStart, selectionEnd;
+};
+
+StoredPosition storedPosition(const QSqlQueryModel *model, int row)
+{
+    auto field = [model, row](int column) { return model->index(row, column).data().toInt(); };
+    return { field(5), field(6), field(7), field(8), field(9), field(10) };
+}
+
+void reportStoreError(QWidget *parent, const QString &prefix, const QString &error)
+{
+    QMessageBox::warning(parent, QStringLiteral("Error"), prefix + error);
+}
+
+}
+
+void Velmorin::openBookmarkDB()
+{
+    if (!BookmarkStore::open(database))
+        return;
+    BookmarkStore::load(bookmarkModel, database);
+    bookmarkModel->setHeaderData(0, Qt::Horizontal, tr("ID"));
+    bookmarkModel->setHeaderData(1, Qt::Horizontal, tr("Contents"));
+    bookmarkModel->setHeaderData(2, Qt::Horizontal, tr("Testament"));
+    bookmarkModel->setHeaderData(3, Qt::Horizontal, tr("Division"));
+    bookmarkModel->setHeaderData(4, Qt::Horizontal, tr("Bible"));
+    bookmarkModel->setHeaderData(8, Qt::Horizontal, tr("Chapter"));
+    bookmarkModel->setHeaderData(9, Qt::Horizontal, tr("Verse"));
+    database.close();
+}
+
+void Velmorin::on_textBrowserBible_customContextMenuRequested(const QPoint &)
+{
+    QMenu menu;
+    QAction *add = menu.addAction(tr("Add Bookmark"));
+    connect(add, &QAction::triggered, this, &Velmorin::setBookmark);
+    menu.exec(QCursor::pos());
+}
+
+void Velmorin::setBookmark()
+{
+    const QTextCursor selection = ui->textBrowserBible->textCursor();
+    if (!selection.hasSelection())
+        return;
+
+    const int testament = testamentTab(ui, searchResultTestament);
+    if (testament != 0 && testament != 1) {
+        QMessageBox::information(this, QStringLiteral("정보"),
+                                 QStringLiteral("검색 결과 탭에서는 북마크 추가 기능을 지원하지 않습니다."));
+        return;
+    }
+    const TreePosition position = currentPosition(ui, testament);
+    if (!position.isValid()) {
+        QMessageBox::information(this, QStringLiteral("정보"),
+                                 QStringLiteral("책 목록에 선택된 장이 없어 북마크를 추가하지 않았습니다. "
+                                                "책 목록에서 장을 다시 골라 주세요."));
+        return;
+    }
+
+    BookmarkType bookmark;
+    bookmark.bibleOldorNew = ui->tabWidgetBible->tabText(testament);
+    QToolBox *toolBox = testamentToolBox(ui, testament);
+    bookmark.biblename = toolBox->itemText(position.page);
+    bookmark.widgetNo = position.page;
+    bookmark.tabNo = testament;
+    bookmark.bibleNo = position.book;
+    bookmark.itemNo = position.chapter;
+    bookmark.bibleChapter = position.bookItem->text(0);
+    bookmark.text = selection.selectedText();
+    bookmark.selectionStart = selection.selectionStart();
+    bookmark.selectionEnd = selection.selectionEnd();
+
+    const QString prefix = QStringLiteral("Bookmark could not be stored\n");
+    if (!BookmarkStore::open(database)) {
+        reportStoreError(this, prefix, database.lastError().text());
+        return;
+    }
+    QString error;
+    const bool stored = BookmarkStore::insert(database, bookmark, &error) != 0;
+    if (stored)
+        BookmarkStore::load(bookmarkModel, database);
+    database.close();
+    if (!stored) {
+        reportStoreError(this, prefix, error);
+        return;
+    }
+
+    bookmarkHighlights.append(highlight(selection));
+    ui->textBrowserBible->setExtraSelections(bookmarkHighlights);
+    if (bookmarkDialog)
+        bookmarkDialog->setDataModel(bookmarkModel);
+}
+
+void Velmorin::showBookmark()
+{
+    QTextBrowser *view = ui->textBrowserBible;
+    const int testament = testamentTab(ui, searchResultTestament);
+    const TreePosition position = currentPosition(ui, testament);
+    QTextCursor cursor = view->textCursor();
+    for (int row = 0; position.isValid() && row < bookmarkModel->rowCount(); ++row) {
+        const StoredPosition stored = storedPosition(bookmarkModel, row);
+        if (stored.tabNo == testament && stored.widgetNo == position.page
+            && stored.bibleNo == position.book && stored.itemNo - 1 == position.chapter
+            && selectStored(cursor, stored.selectionStart, stored.selectionEnd,
+                            QTextCursor::KeepAnchor)) {
+            bookmarkHighlights.append(highlight(cursor));
+        }
+    }
+    view->setExtraSelections(bookmarkHighlights);
+    view->moveCursor(QTextCursor::Start);
+}
+
+void Velmorin::deleteBookmark(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int id = bookmarkModel->index(index.row(), 0).data().toInt();
+    const QString prefix = QStringLiteral("Bookmark could not be deleted\n");
+    if (!BookmarkStore::open(database)) {
+        reportStoreError(this, prefix, database.lastError().text());
+        return;
+    }
+    QString error;
+    const bool removed = BookmarkStore::remove(database, id, &error);
+    if (removed)
+        BookmarkStore::load(bookmarkModel, database);
+    database.close();
+    if (!removed) {
+        reportStoreError(this, prefix, error);
+        return;
+    }
+
+    if (bookmarkDialog)
+        bookmarkDialog->setDataModel(bookmarkModel);
+    bookmarkHighlights.clear();
+    ui->textBrowserBible->setExtraSelections(bookmarkHighlights);
+    showBookmark();
+}
+
+void Velmorin::selectBookmark(const QModelIndex &index)
+{
+    const StoredPosition stored = storedPosition(bookmarkModel, index.row());
+    setCursor(Qt::BusyCursor);
+    ui->tabWidget->setCurrentIndex(1);
+    ui->tabWidgetBible->setCurrentIndex(stored.tabNo);
+    QToolBox *toolBox = testamentToolBox(ui, stored.tabNo);
+    toolBox->setCurrentIndex(stored.widgetNo);
+
+    QTreeWidget *tree = pageTree(toolBox, stored.widgetNo);
+    QTreeWidgetItem *book = tree ? tree->topLevelItem(stored.bibleNo) : nullptr;
+    if (book) {
+        QTreeWidgetItem *chapter = book->child(stored.itemNo - 1);
+        tree->blockSignals(true);
+        tree->setCurrentItem(chapter);
+        if (chapter)
+            tree->scrollToItem(chapter, QAbstractItemView::EnsureVisible);
+        tree->blockSignals(false);
+        QCoreApplication::processEvents();
+        bibleTreeClicked(tree);
+    }
+
+    QTextCursor cursor = ui->textBrowserBible->textCursor();
+    if (selectStored(cursor, stored.selectionStart, stored.selectionEnd, QTextCursor::MoveAnchor))
+        ui->textBrowserBible->setTextCursor(cursor);
+    setCursor(Qt::ArrowCursor);
+}
+
+void Velmorin::on_action_BibleBookmark_triggered()
+{
+    statusBar()->showMessage(tr("Bookmark"), 1000);
+    bookmarkDialog->show();
+}
