@@ -2,6 +2,7 @@
 #include "httpserver.h"
 
 #include <QInputDialog>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void neverAnswerStaysPendingUntilAborted();
     void pathsAreDecodedAndQueriesRouted();
     void answererAnswersModalDialogs();
+    void answererAnswersWhatAnAnswerOpens();
 
 private:
     QNetworkAccessManager manager;
@@ -120,6 +122,28 @@ void TestHttpServer::answererAnswersModalDialogs()
     QCOMPARE(seen.at(1).kind, QString("QInputDialog"));
     QCOMPARE(seen.at(2).title, QString("Error"));
     QCOMPARE(seen.at(2).icon, int(QMessageBox::Warning));
+}
+
+void TestHttpServer::answererAnswersWhatAnAnswerOpens()
+{
+    DialogAnswerer answerer;
+    answerer.chooseMenuItem("Remove");
+    answerer.pressButton(QMessageBox::Yes);
+    answerer.pressButton(QMessageBox::Ok);
+    QMenu menu;
+    menu.addAction("Keep");
+    menu.addSeparator();
+    QAction *remove = menu.addAction("Remove");
+    QStringList answers;
+    connect(remove, &QAction::triggered, this, [&] {
+        answers << QString::number(QMessageBox::question(nullptr, "Remove", "Sure?"));
+        answers << QString::number(QMessageBox::information(nullptr, "Done", "Removed"));
+    });
+    QCOMPARE(menu.exec(QPoint(10, 10)), remove);
+    QCOMPARE(answers, (QStringList { QString::number(QMessageBox::Yes), QString::number(QMessageBox::Ok) }));
+    QCOMPARE(answerer.seen().size(), 3);
+    QCOMPARE(answerer.seen().first().items, (QStringList { "Keep", QString(), "Remove" }));
+    QCOMPARE(answerer.pendingAnswers(), 0);
 }
 
 QTEST_MAIN(TestHttpServer)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
 
 DialogAnswerer::DialogAnswerer(QObject *parent)
     : QObject(parent)
@@ -53,7 +55,27 @@ DialogAnswerer::Answer DialogAnswerer::nextAnswer(Answer::Kind fallback)
 
 void DialogAnswerer::poll()
 {
-    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+    // The answer is given from a call of its own, so that a box it opens in turn
+    // finds this timer free to answer it.
+    QWidget *widget = QApplication::activePopupWidget();
+    if (!qobject_cast<QMenu *>(widget))
+        widget = QApplication::activeModalWidget();
+    if (!widget || !widget->isVisible() || widget == m_answering)
+        return;
+    if (!qobject_cast<QMenu *>(widget) && !qobject_cast<QDialog *>(widget))
+        return;
+    m_answering = widget;
+    const QPointer<QWidget> target(widget);
+    QTimer::singleShot(0, this, [this, target] {
+        if (target && target->isVisible())
+            answer(target);
+        m_answering = nullptr;
+    });
+}
+
+void DialogAnswerer::answer(QWidget *widget)
+{
+    if (auto *menu = qobject_cast<QMenu *>(widget)) {
         Seen seen { QStringLiteral("QMenu"), menu->title(), QString(), {}, 0 };
         for (QAction *action : menu->actions())
             seen.items.append(action->isSeparator() ? QString() : action->text());
@@ -63,19 +85,17 @@ void DialogAnswerer::poll()
         for (QAction *action : menu->actions())
             if (answer.kind == Answer::MenuItem && action->text() == answer.text)
                 chosen = action;
-        if (chosen)
+        if (chosen) {
+            // Chosen as a user would: exec() returns the action and it is triggered.
             menu->setActiveAction(chosen);
-        menu->close();
-        if (chosen)
-            chosen->trigger();
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
         return;
     }
 
-    QWidget *modal = QApplication::activeModalWidget();
-    auto *dialog = qobject_cast<QDialog *>(modal);
-    if (!dialog || !dialog->isVisible())
-        return;
-
+    auto *dialog = qobject_cast<QDialog *>(widget);
     if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
         m_seen.append({ QStringLiteral("QMessageBox"), box->windowTitle(), box->text(), {},
                         int(box->icon()) });

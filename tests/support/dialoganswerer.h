@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -42,11 +43,13 @@ private:
         QString text;
     };
     void poll();
+    void answer(QWidget *widget);
     Answer nextAnswer(Answer::Kind fallback);
 
     QTimer m_timer;
     QList<Answer> m_answers;
     QList<Seen> m_seen;
+    QPointer<QWidget> m_answering;
 };
 
 #endif
