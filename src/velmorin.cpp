@@ -441,28 +441,14 @@ void Velmorin::setSameFontSize(bool same)
     dailyMissaZoomlevel = bibleZoomlevel = hymnZoomlevel = parishZoomlevel = counters[current];
 }
 
-void Velmorin::setCurrentTabPage(int) {}
 void Velmorin::softwareUpdateReadyRead() {}
 void Velmorin::replySoftwareUpdateFinished(QNetworkReply *) {}
-void Velmorin::openWebSite(const QString &, bool) {}
-void Velmorin::on_actionMVRC_Website_triggered() {}
 void Velmorin::on_actionSoftware_update_triggered() {}
 void Velmorin::on_action_Manual_triggered() {}
 void Velmorin::on_actionVersion_changelist_triggered() {}
-void Velmorin::on_actionTellavon_Website_triggered() {}
-void Velmorin::on_actionVisit_DXR_Website_triggered() {}
 void Velmorin::on_actionP_references_triggered() {}
-void Velmorin::on_actionParish_triggered() {}
-void Velmorin::on_action_Print_triggered() {}
-void Velmorin::on_actionHymn_triggered() {}
-void Velmorin::on_actionZoom_Out_triggered() {}
-void Velmorin::on_actionZoom_in_triggered() {}
 void Velmorin::on_action_About_triggered() {}
-void Velmorin::on_actionBible_triggered() {}
-void Velmorin::on_actionDaily_Missa_triggered() {}
 void Velmorin::setPreference(PrefereceType) {}
 void Velmorin::setClock() {}
-void Velmorin::clearSelection(QAbstractItemView *) {}
 void Velmorin::moveMsgDialog(int) {}
 void Velmorin::trayIconActivate(QSystemTrayIcon::ActivationReason) {}
-void Velmorin::printPreview(QPrinter *) {}

@@ -166,6 +166,8 @@ private:
     QString todaysWordText(int row) const;
     void bibleTreeClicked(QTreeWidget *tree);
     void stepBibleChapter(int step);
+    // One zoom step (+1 in, -1 out) with its counters.
+    void zoomStep(int step);
 
     QSystemTrayIcon *trayIcon = nullptr;
     int searchResultTestament = -1;
