@@ -143,6 +143,7 @@ private slots:
     void on_action_Quit_triggered();
     void errorOccur(QNetworkReply::NetworkError code);
     void setPreference(PrefereceType preference);
+    void softwareUpdateFailed(const QString &reason);
     void setTextBrowserFont(QFont font);
     void setSameFontSize(bool same);
     void setBookmark();
@@ -152,7 +153,6 @@ private slots:
     void moveMsgDialog(int id = -1);
     void trayIconActivate(QSystemTrayIcon::ActivationReason reason);
     void printPreview(QPrinter *printer);
-    void softwareUpdateFailed(const QString &reason);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
