@@ -5,10 +5,10 @@
 #include "bookmarkdialog.h"
 #include "clock.h"
 #include "platform.h"
-#include "paperstylesheet.h"
 #include "settingsstore.h"
 #include "shellrules.h"
 #include "softwareupdatedialog.h"
+#include "updatechecker.h"
 #include "userguide.h"
 
 #include <QApplication>
@@ -186,6 +186,10 @@ Velmorin::Velmorin(QWidget *parent)
     connect(softwareUpdateDialog, &SoftwareUpdateDialog::softwareUpdateAccepted,
             this, &Velmorin::openWebSite);
     softwareUpdateDialog->setWindowFlags(toolWindow);
+    updateChecker = new UpdateChecker(this);
+    connect(updateChecker, &UpdateChecker::infoReceived,
+            softwareUpdateDialog, &SoftwareUpdateDialog::showUpdateInfo);
+    connect(updateChecker, &UpdateChecker::checkFailed, this, &Velmorin::softwareUpdateFailed);
     aboutDialog = new AboutDialog;
     aboutDialog->setWindowFlags(toolWindow);
     connect(aboutDialog, &AboutDialog::openWebSite, this, &Velmorin::openWebSite);
@@ -215,7 +219,7 @@ Velmorin::Velmorin(QWidget *parent)
 
     on_toolBoxDailyMissa_currentChanged(0);
     if (preference.useSoftwareUpdate)
-        on_actionSoftware_update_triggered();
+        checkSoftwareUpdate(false);
 
     auto *clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &Velmorin::setClock);
@@ -235,6 +239,8 @@ Velmorin::~Velmorin()
     }
     delete userGuideDialog;
     delete bookmarkDialog;
+    delete softwareUpdateDialog;
+    delete aboutDialog;
     delete saintModel;
     delete saintSameNameModel;
     delete hymnModel;
@@ -347,9 +353,7 @@ void Velmorin::getPrevSetting()
     ui->textBrowserParish->zoomIn(parishZoomlevel);
     setSameFontSize(preference.useSameFontSize);
 
-    const QString sheet = paperStyleSheet(preference.useBackgroundImage, preference.backgroundImage);
-    for (QTextBrowser *browser : textBrowsers())
-        browser->setStyleSheet(sheet);
+    setPaperStyleSheet();
     settings.endGroup();
 }
 
@@ -440,15 +444,3 @@ void Velmorin::setSameFontSize(bool same)
         return;
     dailyMissaZoomlevel = bibleZoomlevel = hymnZoomlevel = parishZoomlevel = counters[current];
 }
-
-void Velmorin::softwareUpdateReadyRead() {}
-void Velmorin::replySoftwareUpdateFinished(QNetworkReply *) {}
-void Velmorin::on_actionSoftware_update_triggered() {}
-void Velmorin::on_action_Manual_triggered() {}
-void Velmorin::on_actionVersion_changelist_triggered() {}
-void Velmorin::on_actionP_references_triggered() {}
-void Velmorin::on_action_About_triggered() {}
-void Velmorin::setPreference(PrefereceType) {}
-void Velmorin::setClock() {}
-void Velmorin::moveMsgDialog(int) {}
-void Velmorin::trayIconActivate(QSystemTrayIcon::ActivationReason) {}

@@ -37,6 +37,7 @@ class QToolBox;
 class QTreeWidget;
 class SoftwareUpdateDialog;
 class Ui_Velmorin;
+class UpdateChecker;
 class UserGuideDialog;
 
 // The main window: owns every shared object and runs the start-up behind a splash screen.
@@ -87,8 +88,6 @@ public slots:
     void fetch(HttpClient *http);
     void finished(int id, bool error);
     void readData(const HttpResponseHeader &header);
-    void softwareUpdateReadyRead();
-    void replySoftwareUpdateFinished(QNetworkReply *reply);
     void selectMissaItem(QListWidgetItem *item);
     void selectPrayerItem(QListWidgetItem *item);
     void HymnFinish();
@@ -144,6 +143,7 @@ private slots:
     void on_action_Quit_triggered();
     void errorOccur(QNetworkReply::NetworkError code);
     void setPreference(PrefereceType preference);
+    void softwareUpdateFailed(const QString &reason);
     void setTextBrowserFont(QFont font);
     void setSameFontSize(bool same);
     void setBookmark();
@@ -164,6 +164,9 @@ private:
     QToolBox *bibleToolBox(int testament) const;
     QTreeWidget *bibleTree(int testament, int page) const;
     QString todaysWordText(int row) const;
+    void setPaperStyleSheet();
+    // A check from the menu reports its failure in the status bar; one at start-up does not.
+    void checkSoftwareUpdate(bool fromMenu);
     void bibleTreeClicked(QTreeWidget *tree);
     void stepBibleChapter(int step);
     // One zoom step (+1 in, -1 out) with its counters.
@@ -210,7 +213,8 @@ private:
     QString missaPageHtml;
     QString parishMapAddress;
     QWidget *searchResultTab = nullptr;
-    QString updateInfoText;
+    UpdateChecker *updateChecker = nullptr;
+    bool updateCheckFromMenu = false;
     QList<QUrl> saintPictureUrls;
     int saintPictureIndex = 0;
     bool inContent = false;

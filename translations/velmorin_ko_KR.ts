@@ -334,6 +334,10 @@ Statue</source>
         <translation>절</translation>
     </message>
     <message>
+        <source>Software update check failed: %1</source>
+        <translation>소프트웨어 업데이트를 확인하지 못했습니다: %1</translation>
+    </message>
+    <message>
         <source>Searching...</source>
         <translation>검색 중...</translation>
     </message>
