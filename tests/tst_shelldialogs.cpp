@@ -431,11 +431,17 @@ private slots:
         QVERIFY(window->statusBar()->currentMessage().isEmpty());
     }
 
-    void updateDialogAcceptReachesTheWindow()
+    void updateDialogAcceptOpensTheDownload()
     {
+        FakeOpener opener;
         startWindow();
-        QVERIFY(QObject::disconnect(topLevel<SoftwareUpdateDialog>(), &SoftwareUpdateDialog::softwareUpdateAccepted,
-                                    window.get(), &Velmorin::openWebSite));
+        server.setRoute(infoPath, "mac;1.0.0;New;<b>D</b>;http://dl.example/v.dmg;x\n");
+        QVERIFY(!runCheck([this] { action("actionSoftware_update")->trigger(); }));
+        auto *dialog = topLevel<SoftwareUpdateDialog>();
+        QVERIFY(dialog->isVisible());
+        dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Yes)->click();
+        QTRY_COMPARE(opener.calls().size(), 1);
+        QCOMPARE(opener.calls().first(), QStringList { "http://dl.example/v.dmg" });
     }
 
     void manualShowsTheGuideAt800x460()
@@ -520,6 +526,7 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(bool, opens);
+        FakeOpener opener;
         startWindow();
         auto *about = topLevel<AboutDialog>();
         QSignalSpy spy(about, &AboutDialog::openWebSite);
@@ -532,8 +539,11 @@ private slots:
                      ServiceAddresses::base(ServiceAddresses::conferenceSite).toString());
             QCOMPARE(spy.first().at(1).toBool(), false);
         }
-        // The box's signal is joined to the window's openWebSite.
-        QVERIFY(QObject::disconnect(about, &AboutDialog::openWebSite, window.get(), &Velmorin::openWebSite));
+        if (opens) {
+            QTRY_COMPARE(opener.calls().size(), 1);
+            QCOMPARE(opener.calls().first(),
+                     QStringList { ServiceAddresses::base(ServiceAddresses::conferenceSite).toString() });
+        }
     }
 };
 
