@@ -17,6 +17,8 @@
 #include <QToolBox>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 const int searchResultPage = 2;
@@ -101,9 +103,21 @@ StoredPosition storedPosition(const QSqlQueryModel *model, int row)
     return { field(5), field(6), field(7), field(8), field(9), field(10) };
 }
 
-void reportStoreError(QWidget *parent, const QString &prefix, const QString &error)
+// Opens the bookmark file, makes one change and reloads the model from it; a failure is
+// reported under the given prefix and leaves everything else as it was.
+bool changeBookmarks(QWidget *parent, QSqlDatabase &database, QSqlQueryModel *model,
+                     const QString &prefix, const std::function<bool(QString *)> &change)
 {
-    QMessageBox::warning(parent, QStringLiteral("Error"), prefix + error);
+    QString error;
+    bool changed = BookmarkStore::open(database);
+    if (!changed)
+        error = database.lastError().text();
+    else if ((changed = change(&error)))
+        BookmarkStore::load(model, database);
+    database.close();
+    if (!changed)
+        QMessageBox::warning(parent, QStringLiteral("Error"), prefix + error);
+    return changed;
 }
 
 }
@@ -164,20 +178,9 @@ void Velmorin::setBookmark()
     bookmark.selectionStart = selection.selectionStart();
     bookmark.selectionEnd = selection.selectionEnd();
 
-    const QString prefix = QStringLiteral("Bookmark could not be stored\n");
-    if (!BookmarkStore::open(database)) {
-        reportStoreError(this, prefix, database.lastError().text());
+    if (!changeBookmarks(this, database, bookmarkModel, QStringLiteral("Bookmark could not be stored\n"),
+                         [&](QString *error) { return BookmarkStore::insert(database, bookmark, error) != 0; }))
         return;
-    }
-    QString error;
-    const bool stored = BookmarkStore::insert(database, bookmark, &error) != 0;
-    if (stored)
-        BookmarkStore::load(bookmarkModel, database);
-    database.close();
-    if (!stored) {
-        reportStoreError(this, prefix, error);
-        return;
-    }
 
     bookmarkHighlights.append(highlight(selection));
     ui->textBrowserBible->setExtraSelections(bookmarkHighlights);
@@ -209,20 +212,9 @@ void Velmorin::deleteBookmark(const QModelIndex &index)
     if (!index.isValid())
         return;
     const int id = bookmarkModel->index(index.row(), 0).data().toInt();
-    const QString prefix = QStringLiteral("Bookmark could not be deleted\n");
-    if (!BookmarkStore::open(database)) {
-        reportStoreError(this, prefix, database.lastError().text());
+    if (!changeBookmarks(this, database, bookmarkModel, QStringLiteral("Bookmark could not be deleted\n"),
+                         [&](QString *error) { return BookmarkStore::remove(database, id, error); }))
         return;
-    }
-    QString error;
-    const bool removed = BookmarkStore::remove(database, id, &error);
-    if (removed)
-        BookmarkStore::load(bookmarkModel, database);
-    database.close();
-    if (!removed) {
-        reportStoreError(this, prefix, error);
-        return;
-    }
 
     if (bookmarkDialog)
         bookmarkDialog->setDataModel(bookmarkModel);
