@@ -2,6 +2,7 @@
 #include "ui_preference.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 namespace {
 
@@ -28,6 +29,11 @@ int selectedButton(const QList<QRadioButton *> &buttons)
 }
 
 } // namespace
+
+QFont preferenceFont(const QString &fontName)
+{
+    return QFont(fontName.isEmpty() ? QGuiApplication::font().family() : fontName);
+}
 
 Preference::Preference(QWidget *parent)
     : QDialog(parent)
@@ -59,7 +65,7 @@ QList<QRadioButton *> Preference::positionButtons() const
 
 void Preference::setConfig(PrefereceType config)
 {
-    ui->fontComboBox->setCurrentFont(QFont(config.fontName));
+    ui->fontComboBox->setCurrentFont(preferenceFont(config.fontName));
 
     ui->checkBoxUseSameFontSize->setChecked(config.useSameFontSize);
     ui->checkBoxSoftwareUpdate->setChecked(config.useSoftwareUpdate);

@@ -2,6 +2,7 @@
 #define PREFERENCE_H
 
 #include <QDialog>
+#include <QFont>
 #include <QMetaType>
 #include <QString>
 
@@ -31,6 +32,10 @@ struct PrefereceType
 };
 
 Q_DECLARE_METATYPE(PrefereceType)
+
+// The font that a stored font name stands for; an empty name is the
+// application's default family (an empty family resolves to an arbitrary font).
+QFont preferenceFont(const QString &fontName);
 
 // Edits a PrefereceType; OK hands the edited record out through accepted(PrefereceType).
 class Preference : public QDialog

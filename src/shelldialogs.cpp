@@ -26,7 +26,7 @@ void Velmorin::on_actionP_references_triggered()
 void Velmorin::setPreference(PrefereceType preference)
 {
     this->preference = preference;
-    setTextBrowserFont(QFont(preference.fontName));
+    setTextBrowserFont(preferenceFont(preference.fontName));
     setSameFontSize(preference.useSameFontSize);
     trayIcon->setVisible(!preference.dontUseTrayIcon);
     if (todaysWordLabel)

@@ -296,9 +296,7 @@ void Velmorin::getPrevSetting()
         return;
     }
 
-    QFont font;
-    font.setFamily(preference.fontName);
-    setTextBrowserFont(font);
+    setTextBrowserFont(preferenceFont(preference.fontName));
 
     const QSize size = settings.value("size", SettingsStore::defaultSize).toSize();
     QList<QRect> workAreas;

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -254,6 +256,16 @@ private slots:
         QVERIFY(!shown.isEmpty());
         QVERIFY(shown != in.fontName);
         QCOMPARE(pressOk(dialog).fontName, shown);
+    }
+
+    // An empty name stands for the application's default family, which the
+    // text views use when no font has been chosen.
+    void emptyFontNameShowsTheDefaultFamily()
+    {
+        Preference dialog;
+        dialog.setConfig(PrefereceType());
+        const QFont shown = widget<QFontComboBox>(dialog, "fontComboBox")->currentFont();
+        QCOMPARE(QFontInfo(shown).family(), QFontInfo(QGuiApplication::font()).family());
     }
 
     void resetUnticksNineBoxesAndKeepsTheRest()

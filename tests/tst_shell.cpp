@@ -14,6 +14,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QLabel>
@@ -315,10 +317,16 @@ void TestShell::firstRunRestore()
     QCOMPARE(tree->currentItem(), book->child(0));
     QVERIFY(child<QLabel>(&window, "labelCurrentBible")->text().isEmpty());
 
+    // No stored font: the browsers keep the application's default family.
+    const QString defaultFamily = QFontInfo(QGuiApplication::font()).family();
     const QString plain = paperStyleSheet(false, 1);
     for (const char *name : {"textBrowserDailyMissa", "textBrowserBible", "textBrowserHymn",
-                             "textBrowserParish"})
-        QCOMPARE(child<QTextBrowser>(&window, name)->styleSheet(), plain);
+                             "textBrowserParish"}) {
+        auto *browser = child<QTextBrowser>(&window, name);
+        QCOMPARE(browser->styleSheet(), plain);
+        QCOMPARE(QFontInfo(browser->font()).family(), defaultFamily);
+        QCOMPARE(QFontInfo(browser->document()->defaultFont()).family(), defaultFamily);
+    }
 
     window.setCurrentSetting();
     const QVariantMap values = stored();
