@@ -1,4 +1,5 @@
 #include "preference.h"
+#include "softwareupdatedialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -344,6 +346,24 @@ private slots:
         QVERIFY(out.dontUseTodaysWord);
         QCOMPARE(out.backgroundImage, 2);
         QCOMPARE(out.todaysWordPosition, 3);
+    }
+
+    // The Korean interface also covers the dialogs' standard buttons.
+    void koreanStandardButtons()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("velmorin_ko_KR"), QStringLiteral(VELMORIN_RESOURCES_DIR)));
+        QCoreApplication::installTranslator(&translator);
+        Preference preference;
+        SoftwareUpdateDialog update;
+        QCoreApplication::removeTranslator(&translator);
+
+        auto *buttons = widget<QDialogButtonBox>(preference, "buttonBox");
+        QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("확인"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("취소"));
+        buttons = update.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Yes)->text(), QStringLiteral("예(&Y)"));
+        QCOMPARE(buttons->button(QDialogButtonBox::No)->text(), QStringLiteral("아니요(&N)"));
     }
 };
 
