@@ -270,8 +270,16 @@ private slots:
         QCOMPARE(messageBoxes(QStringLiteral("정보")), infoBoxes);
     }
 
+    void searchPageBookmarkTakesTheResultsTestament_data()
+    {
+        QTest::addColumn<bool>("firstHit");
+        QTest::newRow("last hit") << false;
+        QTest::newRow("first hit, its chapter already shown") << true;
+    }
+
     void searchPageBookmarkTakesTheResultsTestament()
     {
+        QFETCH(bool, firstHit);
         startWindow();
         open({ 0, 0, 0, 0 });
         QString word;
@@ -292,10 +300,11 @@ private slots:
         QCOMPARE(answerer->seen().last().text,
                  QStringLiteral("검색 결과 탭에서는 북마크 추가 기능을 지원하지 않습니다."));
 
-        const QModelIndex last = results->model()->index(results->model()->rowCount() - 1, 0);
-        const BiblePosition hit = BibleBooks::position(last.siblingAtColumn(1).data().toString());
+        const int rows = results->model()->rowCount();
+        const QModelIndex clicked = results->model()->index(firstHit ? 0 : rows - 1, 0);
+        const BiblePosition hit = BibleBooks::position(clicked.siblingAtColumn(1).data().toString());
         QVERIFY(hit.isValid());
-        emit results->clicked(last);
+        emit results->clicked(clicked);
         QCOMPARE(testamentTabs()->currentIndex(), 2);
         select(10, 20);
         addBookmark();
