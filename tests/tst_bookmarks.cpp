@@ -8,6 +8,7 @@
 #include "velmorin.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,6 +398,27 @@ private slots:
         QCOMPARE(page()->textCursor().position(), 0);
         QVERIFY(dialogTable()->isColumnHidden(0));
         QCOMPARE(dialogTable()->columnWidth(1), 280);
+    }
+
+    void failedDeleteIsReportedAndKeepsTheBookmark()
+    {
+        startWindow();
+        open({ 0, 1, 2, 0 });
+        select(20, 50);
+        const QString passage = page()->textCursor().selectedText();
+        addBookmark();
+        // The bookmark file is gone and a folder stands in its place: it cannot be opened.
+        QVERIFY(QFile::remove(BookmarkStore::path()));
+        QVERIFY(QDir().mkpath(BookmarkStore::path()));
+
+        dialog()->show();
+        dialogTable()->setCurrentIndex(model()->index(0, 1));
+        answerer->pressButton(QMessageBox::Yes);
+        widget<QPushButton>("pushButtonRemove")->click();
+        QCOMPARE(messageBoxes(QStringLiteral("Error")), 1);
+        QVERIFY(answerer->seen().last().text.startsWith("Bookmark could not be deleted\n"));
+        QCOMPARE(model()->rowCount(), 1);
+        QCOMPARE(highlightedTexts(), QStringList{ passage });
     }
 
     void goingToABookmarkOpensItsPlace()
