@@ -1,6 +1,9 @@
 // Times the Bible reader in the real window, offscreen: a chapter click to the rendered
-// page, and a word search to the first hit shown. Run build/bench/bench_bible.
+// page with its bookmark highlights, and a word search to the first hit shown.
+// Run build/bench/bench_bible.
 
+#include "bookmarkdialog.h"
+#include "bookmarkstore.h"
 #include "httpserver.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -10,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -36,6 +40,30 @@ Summary summarise(QList<double> ms)
     return s;
 }
 
+// Two bookmarks in each chapter of the first book, before the window starts.
+void storeBookmarks()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bench");
+        if (!BookmarkStore::open(db))
+            qFatal("bookmark file not created");
+        QString error;
+        for (int chapter = 0; chapter < 50; ++chapter) {
+            for (int start : { 20, 200 }) {
+                BookmarkType bookmark;
+                bookmark.text = QStringLiteral("구절");
+                bookmark.itemNo = chapter;
+                bookmark.selectionStart = start;
+                bookmark.selectionEnd = start + 60;
+                if (!BookmarkStore::insert(db, bookmark, &error))
+                    qFatal("bookmark not stored: %s", qPrintable(error));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+}
+
 void report(const char *what, const Summary &s, double budget)
 {
     std::printf("%-44s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
@@ -51,6 +79,7 @@ int main(int argc, char *argv[])
     IsolatedEnvironment env;
     HttpServer server;
     ServiceAddresses::setServiceOrigin(server.origin());
+    storeBookmarks();
 
     Velmorin window;
     QElapsedTimer timer;

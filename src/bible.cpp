@@ -364,7 +364,10 @@ void Velmorin::searchIndexBible(int index, bool move)
                       + QStringLiteral("</font>"));
         bibleChapterModel->clear();
         QCoreApplication::processEvents();
-
+    }
+    // Tabs and trees follow every hit but the next one in the chapter shown; only a
+    // chapter not yet shown is loaded.
+    if (!shown || !followsHitInChapter) {
         const BiblePosition position = BibleBooks::position(title);
         if (position.isValid()) {
             if (move)
@@ -375,12 +378,13 @@ void Velmorin::searchIndexBible(int index, bool move)
             setTreeWidgetItem(bibleTree(position.testament, position.page), position.bookRow,
                               chapter.toInt() - 1);
         }
-        bookmarkHighlights.clear();
-        view->setExtraSelections(bookmarkHighlights);
-        getBibleList(title, chapter);
-    }
-    if (!shown || !followsHitInChapter)
+        if (!shown) {
+            bookmarkHighlights.clear();
+            view->setExtraSelections(bookmarkHighlights);
+            getBibleList(title, chapter);
+        }
         view->moveCursor(QTextCursor::Start);
+    }
     view->find(word);
 
     const QModelIndex current = bibleSearchModel->index(index, 0);

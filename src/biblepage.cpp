@@ -27,7 +27,8 @@ int leadingNumber(const QString &label)
     return number;
 }
 
-// The row of the verse a heading stands before, or -1 for the end of the page.
+// The row of the verse a heading stands before: the verse of its label, else the first verse
+// whose number is not lower ("2" stands before "2(1)"); -1 for the end of the page.
 int verseRowFor(const QList<BibleRow> &rows, const BibleRow &heading)
 {
     for (int r = 0; r < rows.size(); ++r) {
@@ -36,7 +37,7 @@ int verseRowFor(const QList<BibleRow> &rows, const BibleRow &heading)
     }
     const int number = leadingNumber(heading.verse);
     for (int r = 0; r < rows.size(); ++r) {
-        if (rows.at(r).kind == Verse && leadingNumber(rows.at(r).verse) > number)
+        if (rows.at(r).kind == Verse && leadingNumber(rows.at(r).verse) >= number)
             return r;
     }
     return -1;

@@ -18,7 +18,7 @@ enum Kind { Heading = 3, Verse = 5 };
 
 // The HTML fragments of a chapter page, in page order: each heading stands
 // directly before the first verse that carries its label (or, when no verse
-// does, before the first verse of a higher number, else at the end).
+// does, before the first verse whose number is not lower, else at the end).
 QStringList fragments(const QList<BibleRow> &rows);
 
 }

@@ -40,27 +40,11 @@ int testamentTab(const Ui_Velmorin *ui, int searchResultTestament)
     return tab == searchResultPage ? searchResultTestament : tab;
 }
 
-QToolBox *testamentToolBox(const Ui_Velmorin *ui, int testament)
-{
-    return testament == 0 ? ui->toolBoxOldTestament : ui->toolBoxNT;
-}
-
-// The book tree, the only widget of its tool-box page; null for a page that does not exist.
-QTreeWidget *pageTree(QToolBox *toolBox, int page)
-{
-    QWidget *holder = toolBox->widget(page);
-    return holder ? holder->findChild<QTreeWidget *>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
-}
-
-TreePosition currentPosition(const Ui_Velmorin *ui, int testament)
+// The current item of the book tree on a tool box's current page.
+TreePosition currentPosition(int page, const QTreeWidget *tree)
 {
     TreePosition position;
-    if (testament != 0 && testament != 1)
-        return position;
-    QToolBox *toolBox = testamentToolBox(ui, testament);
-    position.page = toolBox->currentIndex();
-    QTreeWidget *tree = pageTree(toolBox, position.page);
+    position.page = page;
     QTreeWidgetItem *current = tree ? tree->currentItem() : nullptr;
     if (!current)
         return position;
@@ -157,7 +141,9 @@ void Velmorin::setBookmark()
                                  QStringLiteral("검색 결과 탭에서는 북마크 추가 기능을 지원하지 않습니다."));
         return;
     }
-    const TreePosition position = currentPosition(ui, testament);
+    QToolBox *toolBox = bibleToolBox(testament);
+    const TreePosition position =
+        currentPosition(toolBox->currentIndex(), bibleTree(testament, toolBox->currentIndex()));
     if (!position.isValid()) {
         QMessageBox::information(this, QStringLiteral("정보"),
                                  QStringLiteral("책 목록에 선택된 장이 없어 북마크를 추가하지 않았습니다. "
@@ -167,7 +153,6 @@ void Velmorin::setBookmark()
 
     BookmarkType bookmark;
     bookmark.bibleOldorNew = ui->tabWidgetBible->tabText(testament);
-    QToolBox *toolBox = testamentToolBox(ui, testament);
     bookmark.biblename = toolBox->itemText(position.page);
     bookmark.widgetNo = position.page;
     bookmark.tabNo = testament;
@@ -192,7 +177,9 @@ void Velmorin::showBookmark()
 {
     QTextBrowser *view = ui->textBrowserBible;
     const int testament = testamentTab(ui, searchResultTestament);
-    const TreePosition position = currentPosition(ui, testament);
+    const int page = bibleToolBox(testament)->currentIndex();
+    const TreePosition position = testament == 0 || testament == 1
+        ? currentPosition(page, bibleTree(testament, page)) : TreePosition();
     QTextCursor cursor = view->textCursor();
     for (int row = 0; position.isValid() && row < bookmarkModel->rowCount(); ++row) {
         const StoredPosition stored = storedPosition(bookmarkModel, row);
@@ -229,10 +216,9 @@ void Velmorin::selectBookmark(const QModelIndex &index)
     setCursor(Qt::BusyCursor);
     ui->tabWidget->setCurrentIndex(1);
     ui->tabWidgetBible->setCurrentIndex(stored.tabNo);
-    QToolBox *toolBox = testamentToolBox(ui, stored.tabNo);
-    toolBox->setCurrentIndex(stored.widgetNo);
+    bibleToolBox(stored.tabNo)->setCurrentIndex(stored.widgetNo);
 
-    QTreeWidget *tree = pageTree(toolBox, stored.widgetNo);
+    QTreeWidget *tree = bibleTree(stored.tabNo, stored.widgetNo);
     QTreeWidgetItem *book = tree ? tree->topLevelItem(stored.bibleNo) : nullptr;
     if (book) {
         QTreeWidgetItem *chapter = book->child(stored.itemNo - 1);

@@ -78,6 +78,7 @@ private slots:
     void searchWithoutHit();
     void sameChapterHitDoesNotReload();
     void hitReloadsWhenPageShowsAnotherChapter();
+    void firstHitInChapterShownMovesTheTabs();
     void typingResetsSearch();
     void resultRowClickKeepsResultPage();
     void resultWindowAndMenus();
@@ -627,6 +628,34 @@ void TestBible::hitReloadsWhenPageShowsAnotherChapter()
     QTreeWidgetItem *current = tree(p.testament * 4 + p.page)->currentItem();
     QVERIFY(current);
     QCOMPARE(current->parent()->indexOfChild(current), hit.at(1).toInt() - 1);
+}
+
+void TestBible::firstHitInChapterShownMovesTheTabs()
+{
+    startWindow();
+    QString word;
+    QStringList hit;
+    for (auto it = wordRows.cbegin(); it != wordRows.cend() && word.isEmpty(); ++it) {
+        const QStringList hits = it.key().size() > 1 && it.value() <= 60 ? searchHits(it.key())
+                                                                         : QStringList();
+        if (!hits.isEmpty() && shownOnPage(hits.at(0))
+            && BibleBooks::position(hits.at(0).section(':', 0, 0)).isValid()) {
+            word = it.key();
+            hit = hits.at(0).split(':');
+        }
+    }
+    QVERIFY(!word.isEmpty());
+    const BiblePosition p = BibleBooks::position(hit.at(0));
+
+    // The hit's chapter is shown while the other testament's tab is current.
+    clickChapter(p.testament * 4 + p.page, p.bookRow, hit.at(1).toInt() - 1);
+    testamentTabs()->setCurrentIndex(1 - p.testament);
+    QSignalSpy changes(page()->document(), &QTextDocument::contentsChanged);
+    searchField()->setText(word);
+    searchButton()->click();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(testamentTabs()->currentIndex(), p.testament);
+    QCOMPARE(page()->textCursor().selectedText(), word);
 }
 
 void TestBible::typingResetsSearch()

@@ -67,6 +67,9 @@ void TestBiblePage::fragments_data()
     QTest::newRow("skipped verse number")
         << Rows { "5|1|가", "5|2|나", "5|5|마", "3|4|빠진 절", "3|2|둘" }
         << Page { "V|1|가", "H|둘", "V|2|나", "H|빠진 절", "V|5|마" };
+    QTest::newRow("heading on a verse stored in parts")
+        << Rows { "5|1|가", "5|2(1)|나", "5|2(2)|다", "5|3-4|라", "3|2|둘", "3|3|셋" }
+        << Page { "V|1|가", "H|둘", "V|2(1)|나", "V|2(2)|다", "H|셋", "V|3-4|라" };
     QTest::newRow("heading past the last verse")
         << Rows { "5|1|가", "3|9|끝" }
         << Page { "V|1|가", "H|끝" };

@@ -8,6 +8,7 @@
 #include "velmorin.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,8 +271,16 @@ private slots:
         QCOMPARE(messageBoxes(QStringLiteral("정보")), infoBoxes);
     }
 
+    void searchPageBookmarkTakesTheResultsTestament_data()
+    {
+        QTest::addColumn<bool>("firstHit");
+        QTest::newRow("last hit") << false;
+        QTest::newRow("first hit, its chapter already shown") << true;
+    }
+
     void searchPageBookmarkTakesTheResultsTestament()
     {
+        QFETCH(bool, firstHit);
         startWindow();
         open({ 0, 0, 0, 0 });
         QString word;
@@ -292,10 +301,11 @@ private slots:
         QCOMPARE(answerer->seen().last().text,
                  QStringLiteral("검색 결과 탭에서는 북마크 추가 기능을 지원하지 않습니다."));
 
-        const QModelIndex last = results->model()->index(results->model()->rowCount() - 1, 0);
-        const BiblePosition hit = BibleBooks::position(last.siblingAtColumn(1).data().toString());
+        const int rows = results->model()->rowCount();
+        const QModelIndex clicked = results->model()->index(firstHit ? 0 : rows - 1, 0);
+        const BiblePosition hit = BibleBooks::position(clicked.siblingAtColumn(1).data().toString());
         QVERIFY(hit.isValid());
-        emit results->clicked(last);
+        emit results->clicked(clicked);
         QCOMPARE(testamentTabs()->currentIndex(), 2);
         select(10, 20);
         addBookmark();
@@ -388,6 +398,27 @@ private slots:
         QCOMPARE(page()->textCursor().position(), 0);
         QVERIFY(dialogTable()->isColumnHidden(0));
         QCOMPARE(dialogTable()->columnWidth(1), 280);
+    }
+
+    void failedDeleteIsReportedAndKeepsTheBookmark()
+    {
+        startWindow();
+        open({ 0, 1, 2, 0 });
+        select(20, 50);
+        const QString passage = page()->textCursor().selectedText();
+        addBookmark();
+        // The bookmark file is gone and a folder stands in its place: it cannot be opened.
+        QVERIFY(QFile::remove(BookmarkStore::path()));
+        QVERIFY(QDir().mkpath(BookmarkStore::path()));
+
+        dialog()->show();
+        dialogTable()->setCurrentIndex(model()->index(0, 1));
+        answerer->pressButton(QMessageBox::Yes);
+        widget<QPushButton>("pushButtonRemove")->click();
+        QCOMPARE(messageBoxes(QStringLiteral("Error")), 1);
+        QVERIFY(answerer->seen().last().text.startsWith("Bookmark could not be deleted\n"));
+        QCOMPARE(model()->rowCount(), 1);
+        QCOMPARE(highlightedTexts(), QStringList{ passage });
     }
 
     void goingToABookmarkOpensItsPlace()
