@@ -5,6 +5,7 @@
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
+#include "windowtesting.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -86,10 +87,7 @@ private slots:
 private:
     template <typename T> T *widget(const char *name) const
     {
-        T *w = window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return requireChild<T>(window, name);
     }
     QTreeWidget *tree(int index) const { return widget<QTreeWidget>(treeNames[index]); }
     void click(QTreeWidget *tree, QTreeWidgetItem *item);

@@ -6,6 +6,7 @@
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,10 +58,7 @@ private:
     template<typename T>
     T *widget(const char *name) const
     {
-        T *w = window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return requireChild<T>(window.get(), name);
     }
     QTextBrowser *page() const { return widget<QTextBrowser>("textBrowserBible"); }
     QTabWidget *testamentTabs() const { return widget<QTabWidget>("tabWidgetBible"); }

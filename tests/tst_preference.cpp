@@ -1,5 +1,6 @@
 #include "preference.h"
 #include "softwareupdatedialog.h"
+#include "windowtesting.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -40,10 +41,7 @@ private:
     template<typename T>
     static T *widget(Preference &dialog, const char *name)
     {
-        T *w = dialog.findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return requireChild<T>(&dialog, name);
     }
 
     // Presses OK and returns the one record emitted.

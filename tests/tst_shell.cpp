@@ -9,6 +9,7 @@
 #include "testenvironment.h"
 #include "userguide.h"
 #include "velmorin.h"
+#include "windowtesting.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -72,13 +73,8 @@ private:
     template<typename T>
     static T *child(QObject *window, const char *name)
     {
-        T *object = window->findChild<T *>(QString::fromLatin1(name));
-        if (!object)
-            qFatal("no child %s", name);
-        return object;
+        return requireChild<T>(window, name);
     }
-    static void store(const QVariantMap &values);
-    static QVariantMap stored();
     static QList<QTreeWidget *> bibleTrees(QObject *window);
 
     IsolatedEnvironment env;
@@ -114,24 +110,6 @@ void TestShell::cleanup()
     Clock::reset();
 }
 
-void TestShell::store(const QVariantMap &values)
-{
-    QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-    settings.beginGroup(QStringLiteral("korrandi"));
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-}
-
-QVariantMap TestShell::stored()
-{
-    QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-    settings.beginGroup(QStringLiteral("korrandi"));
-    QVariantMap values;
-    for (const QString &key : settings.childKeys())
-        values.insert(key, settings.value(key));
-    return values;
-}
-
 QList<QTreeWidget *> TestShell::bibleTrees(QObject *window)
 {
     QList<QTreeWidget *> trees;
@@ -145,7 +123,7 @@ QList<QTreeWidget *> TestShell::bibleTrees(QObject *window)
 void TestShell::constructionCompletes()
 {
     // Showing the restored chapter clears the status bar; without the restore "Starts..." stays.
-    store({{"ingorePrevSetting", true}});
+    storeSettings({{"ingorePrevSetting", true}});
     Velmorin window;
     QCOMPARE(window.windowTitle(), QString("Tellavon Mobile Service"));
     QCOMPARE(window.windowIconText(), QString("Tellavon Mobile Service"));
@@ -293,7 +271,7 @@ void TestShell::trayVisibility()
     QFETCH(QVariant, dontUseTrayIcon);
     QFETCH(bool, visible);
     if (dontUseTrayIcon.isValid())
-        store({{"dontUseTrayIcon", dontUseTrayIcon}});
+        storeSettings({{"dontUseTrayIcon", dontUseTrayIcon}});
     Velmorin window;
     auto *tray = window.findChild<QSystemTrayIcon *>();
     QCOMPARE(tray->isVisible(), visible);
@@ -329,7 +307,7 @@ void TestShell::firstRunRestore()
     }
 
     window.setCurrentSetting();
-    const QVariantMap values = stored();
+    const QVariantMap values = storedSettings();
     QCOMPARE(values.value("useSoftwareUpdate").toBool(), false);
     QCOMPARE(values.value("useBackgroundImage").toBool(), false);
     QCOMPARE(values.value("dontScaleOnPrint").toBool(), false);
@@ -360,7 +338,7 @@ void TestShell::restoredPosition()
     QFETCH(int, page);
     QFETCH(int, book);
     QFETCH(int, chapter);
-    store({{"tabWidgetBible", testament},
+    storeSettings({{"tabWidgetBible", testament},
            {testament == 0 ? "toolBoxOldTestament" : "toolBoxNT", page},
            {"parentBibleIndex", book},
            {"currentBibleIndex", chapter}});
@@ -387,7 +365,7 @@ void TestShell::restoredPosition()
     }
 
     window.setCurrentSetting();
-    const QVariantMap values = stored();
+    const QVariantMap values = storedSettings();
     const bool exists = book >= 0 && bookItem;
     QCOMPARE(values.value("parentBibleIndex").toInt(), exists ? book : -1);
     QCOMPARE(values.value("currentBibleIndex").toInt(), exists ? chapter : -1);
@@ -432,7 +410,7 @@ void TestShell::roundTripOfAllKeys()
 {
     QFETCH(QVariantMap, values);
     QCOMPARE(values.size(), 26);
-    store(values);
+    storeSettings(values);
     const qreal basePointSize = QTextBrowser().font().pointSizeF();
     {
         Velmorin window;
@@ -450,7 +428,7 @@ void TestShell::roundTripOfAllKeys()
         QSettings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin")).clear();
         window.setCurrentSetting();
     }
-    const QVariantMap saved = stored();
+    const QVariantMap saved = storedSettings();
     QVariantMap expected = values;
     // The restore shows no hymn list yet, so the hymn row is neither read nor written;
     // the Old Testament page is written only while that testament is current.
@@ -466,7 +444,7 @@ void TestShell::roundTripOfAllKeys()
 
 void TestShell::sameFontSizeTakesTheCurrentTabsLevel()
 {
-    store({{"useSameFontSize", true}, {"tabIndex", 1}, {"dailyMissaZoomlevel", 1},
+    storeSettings({{"useSameFontSize", true}, {"tabIndex", 1}, {"dailyMissaZoomlevel", 1},
            {"bibleZoomlevel", 3}, {"hymnZoomlevel", 0}, {"parishZoomlevel", 0}});
     const qreal base = QTextBrowser().font().pointSizeF();
     Velmorin window;
@@ -474,7 +452,7 @@ void TestShell::sameFontSizeTakesTheCurrentTabsLevel()
     QCOMPARE(child<QTextBrowser>(&window, "textBrowserBible")->font().pointSizeF(), base + 3);
     QCOMPARE(child<QTextBrowser>(&window, "textBrowserHymn")->font().pointSizeF(), base);
     window.setCurrentSetting();
-    const QVariantMap values = stored();
+    const QVariantMap values = storedSettings();
     for (const char *key : {"dailyMissaZoomlevel", "bibleZoomlevel", "hymnZoomlevel", "parishZoomlevel"})
         QCOMPARE(values.value(key).toInt(), 3);
 }
@@ -490,7 +468,7 @@ void TestShell::saveAppliesTrayAndTodaysWord()
     }
     QVERIFY(tray->isVisible());
     QVERIFY(todaysWord->isVisible());
-    store({{"dontUseTrayIcon", true}, {"dontUseTodaysWord", true}});
+    storeSettings({{"dontUseTrayIcon", true}, {"dontUseTodaysWord", true}});
     window.getPrevSetting();
     window.setCurrentSetting();
     QVERIFY(!tray->isVisible());
@@ -499,7 +477,7 @@ void TestShell::saveAppliesTrayAndTodaysWord()
 
 void TestShell::storedMaximisedState()
 {
-    store({{"fullScreen", true}});
+    storeSettings({{"fullScreen", true}});
     Velmorin window;
     QVERIFY(window.isVisible());
     QVERIFY(window.windowState().testFlag(Qt::WindowMaximized));
@@ -508,7 +486,7 @@ void TestShell::storedMaximisedState()
 
 void TestShell::ignorePreviousSettings()
 {
-    store({{"ingorePrevSetting", true}, {"size", QSize(640, 480)}, {"tabIndex", 2},
+    storeSettings({{"ingorePrevSetting", true}, {"size", QSize(640, 480)}, {"tabIndex", 2},
            {"bibleZoomlevel", 4}, {"useBackgroundImage", true}, {"dontUseTodaysWord", true}});
     Velmorin window;
     QCOMPARE(child<QTabWidget>(&window, "tabWidget")->currentIndex(), 0);
@@ -516,7 +494,7 @@ void TestShell::ignorePreviousSettings()
     QVERIFY(child<QTextBrowser>(&window, "textBrowserBible")->styleSheet().isEmpty());
     QCOMPARE(child<QTreeWidget>(&window, "treeWidgetBible1")->currentItem(), nullptr);
     window.setCurrentSetting();
-    const QVariantMap values = stored();
+    const QVariantMap values = storedSettings();
     QCOMPARE(values.value("ingorePrevSetting").toBool(), true);
     QCOMPARE(values.value("dontUseTodaysWord").toBool(), true);
     QCOMPARE(values.value("bibleZoomlevel").toInt(), 0);
@@ -525,7 +503,7 @@ void TestShell::ignorePreviousSettings()
 
 void TestShell::windowOutsideEveryScreen()
 {
-    store({{"pos", QPoint(5000, 4000)}, {"size", QSize(640, 480)}});
+    storeSettings({{"pos", QPoint(5000, 4000)}, {"size", QSize(640, 480)}});
     Velmorin window;
     QCOMPARE(window.size(), QSize(640, 480));
     QCOMPARE(window.pos(), QPoint(0, 200));
@@ -535,7 +513,7 @@ void TestShell::searchPageKeepsStoredBibleKeys()
 {
     const QVariantMap bible{{"tabWidgetBible", 1}, {"toolBoxNT", 1}, {"toolBoxOldTestament", 2},
                             {"parentBibleIndex", 0}, {"currentBibleIndex", 3}};
-    store(bible);
+    storeSettings(bible);
     Velmorin window;
     auto *tabs = child<QTabWidget>(&window, "tabWidgetBible");
     tabs->insertTab(2, child<QWidget>(&window, "tabBibleSearchResult"), "Search Result");
@@ -544,7 +522,7 @@ void TestShell::searchPageKeepsStoredBibleKeys()
     QTreeWidget *tree = child<QTreeWidget>(&window, "treeWidgetBibleNT4");
     tree->setCurrentItem(tree->topLevelItem(0));
     window.setCurrentSetting();
-    const QVariantMap values = stored();
+    const QVariantMap values = storedSettings();
     for (auto it = bible.cbegin(); it != bible.cend(); ++it)
         QCOMPARE(values.value(it.key()).toInt(), it.value().toInt());
     QVERIFY(values.contains("size"));
@@ -567,8 +545,8 @@ void TestShell::closeSavesPurgesAndEndsWithZero()
     QCOMPARE(QCoreApplication::exec(), 0);
 
     QVERIFY(window.isVisible());
-    QCOMPARE(stored().value("tabIndex").toInt(), 3);
-    QCOMPARE(stored().size(), 24);
+    QCOMPARE(storedSettings().value("tabIndex").toInt(), 3);
+    QCOMPARE(storedSettings().size(), 24);
     QVERIFY(trayMessages.contains("Good bye|Quit this program..."));
     QVERIFY(!QFile::exists(folder + "/image"));
     QVERIFY(!QFile::exists(folder + "/image1"));

@@ -8,6 +8,7 @@
 #include "updatechecker.h"
 #include "userguide.h"
 #include "velmorin.h"
+#include "windowtesting.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,10 +74,7 @@ private:
     template<typename T>
     T *widget(QObject *parent, const char *name) const
     {
-        T *w = parent->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return requireChild<T>(parent, name);
     }
     QAction *action(const char *name) const { return widget<QAction>(window.get(), name); }
     QSystemTrayIcon *tray() const { return window->findChild<QSystemTrayIcon *>(); }
@@ -89,26 +87,10 @@ private:
         qFatal("no today's-word window");
     }
 
-    static void store(const QVariantMap &values)
-    {
-        QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-        settings.beginGroup(QStringLiteral("korrandi"));
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            settings.setValue(it.key(), it.value());
-    }
-    static QVariantMap stored()
-    {
-        QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-        settings.beginGroup(QStringLiteral("korrandi"));
-        QVariantMap values;
-        for (const QString &key : settings.childKeys())
-            values.insert(key, settings.value(key));
-        return values;
-    }
 
     void startWindow(const QVariantMap &settings = {})
     {
-        store(settings);
+        storeSettings(settings);
         window = std::make_unique<Velmorin>();
     }
 
@@ -200,7 +182,7 @@ private slots:
             press(dialog, QDialogButtonBox::Ok);
         });
 
-        const QVariantMap values = stored();
+        const QVariantMap values = storedSettings();
         QCOMPARE(values.value("fontName").toString(), family);
         QCOMPARE(values.value("useBackgroundImage").toBool(), true);
         QCOMPARE(values.value("backgroundImage").toInt(), 3);
@@ -248,7 +230,7 @@ private slots:
             setBox(dialog, "checkBoxDontUseTrayIcon", true);
             press(dialog, QDialogButtonBox::Cancel);
         });
-        QVERIFY(stored().isEmpty());
+        QVERIFY(storedSettings().isEmpty());
         QVERIFY(tray()->isVisible());
         QCOMPARE(widget<QTextBrowser>(window.get(), "textBrowserBible")->styleSheet(), sheet);
     }
@@ -283,7 +265,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(window.get(), "setPreference", Q_ARG(PrefereceType, config)));
         for (const char *name : browserNames)
             QCOMPARE(widget<QTextBrowser>(window.get(), name)->styleSheet(), sheet);
-        QCOMPARE(stored().value("backgroundImage").toInt(), image);
+        QCOMPARE(storedSettings().value("backgroundImage").toInt(), image);
     }
 
     void newFontKeepsEachZoom()
@@ -310,7 +292,7 @@ private slots:
         PrefereceType config;
         config.useSameFontSize = true;
         QVERIFY(QMetaObject::invokeMethod(window.get(), "setPreference", Q_ARG(PrefereceType, config)));
-        const QVariantMap values = stored();
+        const QVariantMap values = storedSettings();
         for (const char *key : { "dailyMissaZoomlevel", "bibleZoomlevel", "hymnZoomlevel", "parishZoomlevel" })
             QCOMPARE(values.value(key).toInt(), 2);
         QCOMPARE(widget<QTextBrowser>(window.get(), "textBrowserBible")->font().pointSizeF(), bibleSize);

@@ -1,5 +1,6 @@
 #include "softwareupdatedialog.h"
 #include "updateinfo.h"
+#include "windowtesting.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -31,10 +32,7 @@ private:
     template<typename T>
     static T *widget(SoftwareUpdateDialog &dialog, const char *name)
     {
-        T *w = dialog.findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return requireChild<T>(&dialog, name);
     }
 
     static QDialogButtonBox::StandardButtons buttons(SoftwareUpdateDialog &dialog)

@@ -6,6 +6,7 @@
 #include "testenvironment.h"
 #include "todaysword.h"
 #include "velmorin.h"
+#include "windowtesting.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -67,18 +68,11 @@ private:
     {
         return QStringLiteral("태초에 하느님께서 하늘과 땅을 창조하셨다. ").repeated(5);
     }
-    static void store(const QVariantMap &values)
-    {
-        QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-        settings.beginGroup(QStringLiteral("korrandi"));
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            settings.setValue(it.key(), it.value());
-    }
 
     void startWindow(const QStringList &bookmarks, const QVariantMap &settings = {})
     {
         storeBookmarks(bookmarks);
-        store(settings);
+        storeSettings(settings);
         window = std::make_unique<Velmorin>();
     }
     QLabel *label() const

@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 #include "velmorin.h"
 #include "viewrules.h"
+#include "windowtesting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,12 +51,8 @@ private:
     template<typename T>
     static T *child(QObject *window, const char *name)
     {
-        T *object = window->findChild<T *>(QString::fromLatin1(name));
-        if (!object)
-            qFatal("no child %s", name);
-        return object;
+        return requireChild<T>(window, name);
     }
-    static void store(const QVariantMap &values);
     static QList<int> storedCounters(Velmorin &window);
     static QList<QTextBrowser *> browsers(QObject *window);
     static void print(Velmorin &window, const QString &path);
@@ -79,14 +76,6 @@ void TestViewActions::init()
     QSettings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin")).clear();
     ServiceAddresses::setServiceOrigin(server.origin());
     trayMessages.clear();
-}
-
-void TestViewActions::store(const QVariantMap &values)
-{
-    QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-    settings.beginGroup(QStringLiteral("korrandi"));
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
 }
 
 QList<int> TestViewActions::storedCounters(Velmorin &window)
@@ -228,7 +217,7 @@ void TestViewActions::zoomCounters()
     QFETCH(int, tab);
     QFETCH(int, steps);
     QFETCH(QList<int>, counters);
-    store({{"useSameFontSize", same}, {"tabIndex", tab}});
+    storeSettings({{"useSameFontSize", same}, {"tabIndex", tab}});
     Velmorin window;
     QCOMPARE(child<QTabWidget>(&window, "tabWidget")->currentIndex(), tab);
     QList<qreal> sizes;
@@ -267,7 +256,7 @@ void TestViewActions::sameFontSize()
     QFETCH(int, tab);
     QFETCH(bool, on);
     QFETCH(QList<int>, counters);
-    store({{"tabIndex", tab}, {"dailyMissaZoomlevel", 2}, {"bibleZoomlevel", -1},
+    storeSettings({{"tabIndex", tab}, {"dailyMissaZoomlevel", 2}, {"bibleZoomlevel", -1},
            {"hymnZoomlevel", 0}, {"parishZoomlevel", 5}});
     Velmorin window;
     QList<qreal> sizes;
@@ -330,7 +319,7 @@ void TestViewActions::printHymnScore()
     QFETCH(bool, scale);
     QFETCH(QSize, picture);
     QFETCH(bool, fitPage);
-    store({{"dontScaleOnPrint", scale}});
+    storeSettings({{"dontScaleOnPrint", scale}});
     Velmorin window;
     child<QTabWidget>(&window, "tabWidget")->setCurrentIndex(2);
     auto *label = child<QLabel>(&window, "labelHymn");
