@@ -155,6 +155,10 @@ void TestDataContent::saintsCoverTheListedCases()
         const int opened = bio.count("\\\\\\\"");
         QCOMPARE(bio.count("\"\\\\\\"), opened);
         quotations += opened;
+        // Once the card's markers are replaced, no backslash is left to be shown.
+        QString shown = bio;
+        shown.replace("\\\\\\\"", "\"").replace("\"\\\\\\", "\"");
+        QVERIFY2(!shown.contains('\\'), qPrintable(s[1].toString()));
     }
     QVERIFY(saints.size() >= 60);
     QCOMPARE(kinds, (QSet<QString> { "1", "2", "3", "4", "5", "6" }));

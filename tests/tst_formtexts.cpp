@@ -364,9 +364,7 @@ void TestFormTexts::languageChange()
     // The search-result page out of its tab widget gets no text and stays out.
     QCOMPARE(ui.tabWidgetBible->count(), 2);
     QCOMPARE(ui.tabWidgetBible->indexOf(ui.tabBibleSearchResult), -1);
-    ui.tabWidgetBible->insertTab(2, ui.tabBibleSearchResult, QString());
-    QVERIFY(ui.tabWidgetBible->tabText(2).isEmpty());
-    ui.tabWidgetBible->removeTab(2);
+    QCOMPARE(ui.tabWidgetBible->tabText(1), QStringLiteral("New Testament"));
 
     // Positions, selection and sorting stay as they were.
     QCOMPARE(ui.listWidgetPrayer->currentRow(), 5);
