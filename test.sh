@@ -9,7 +9,7 @@ velmorin_install_deps || exit 1
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-velmorin_build build RelWithDebInfo || exit 1
+velmorin_build build Release || exit 1
 ctest --test-dir build --output-on-failure -j "$jobs"
 status=$?
 
