@@ -9,7 +9,7 @@ velmorin_install_deps || exit 1
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-velmorin_build build Release || exit 1
+velmorin_build build Release all || exit 1
 ctest --test-dir build --output-on-failure -j "$jobs"
 status=$?
 
@@ -18,7 +18,7 @@ if [ "${VELMORIN_QUICK:-0}" = 1 ] && [ "${CI:-}" != true ]; then
     exit $status
 fi
 
-velmorin_build build-asan Debug -DVELMORIN_SANITIZE=ON || exit 1
+velmorin_build build-asan Debug all -DVELMORIN_SANITIZE=ON || exit 1
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 asan_status=$?

@@ -16,15 +16,16 @@ velmorin_install_deps() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# velmorin_build DIR BUILD_TYPE [cmake options...]: configures once, then builds incrementally.
+# velmorin_build DIR BUILD_TYPE TARGET [cmake options...]: configures once, then builds
+# TARGET ("all" for everything) incrementally.
 velmorin_build() {
-    local dir=$1 type=$2
-    shift 2
+    local dir=$1 type=$2 target=$3
+    shift 3
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
     fi
     # Qt's code generators can miss sources that a re-glob has just added: let them look again
     # (they rewrite only what changed, so nothing else is rebuilt).
     find "$dir" -path '*_autogen/timestamp' -delete
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" --target "$target"
 }
