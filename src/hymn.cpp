@@ -2,7 +2,6 @@
 
 void Velmorin::getHymnList() {}
 void Velmorin::getHymn(const QModelIndex &) {}
-void Velmorin::HymnReadyRead() {}
 void Velmorin::replyHymnFinished(QNetworkReply *) {}
 void Velmorin::findHymn() {}
 void Velmorin::changeSearchText(const QString &) {}

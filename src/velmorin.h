@@ -12,6 +12,7 @@
 #include <QModelIndex>
 #include <QNetworkReply>
 #include <QPoint>
+#include <QPointer>
 #include <QPrinter>
 #include <QSqlDatabase>
 #include <QString>
@@ -172,6 +173,25 @@ private:
     // One zoom step (+1 in, -1 out) with its counters.
     void zoomStep(int step);
 
+    // Downloads whose bytes collect in downloadBuffer. Starting one aborts the download
+    // that used the buffer before and empties the buffer; finishedSlot receives the reply.
+    QNetworkReply *startBufferDownload(const QUrl &url,
+                                       void (Velmorin::*finishedSlot)(QNetworkReply *));
+    // Called first by every finishing slot of a buffer download: releases the reply and its
+    // manager (taking the reply out of pendingReplies) and tells whether the buffer holds
+    // this reply's bytes, that is, it is the current download and was not aborted by us.
+    bool finishBufferDownload(QNetworkReply *reply);
+    // Ends the saint picture chain: aborts every reply in pendingReplies and empties it.
+    void abortPendingReplies();
+
+    // Daily Mass
+
+    // Saints
+
+    // Hymnal
+
+    // Directory
+
     QSystemTrayIcon *trayIcon = nullptr;
     int searchResultTestament = -1;
     QLabel *todaysWordLabel = nullptr;
@@ -192,6 +212,7 @@ private:
     int hymnSearchCursor = 0;
     int bibleSearchCursor = 0;
     QByteArray downloadBuffer;
+    QPointer<QNetworkReply> bufferReply;
     QTreeWidget *currentBibleTree = nullptr;
     QTableView *searchResultWindow = nullptr;
     QList<QTextEdit::ExtraSelection> bookmarkHighlights;
