@@ -192,6 +192,10 @@ private:
 
     // Directory
 
+    // Empties the page view; a holy-place picture still on its way no longer belongs to it.
+    void clearParishPage();
+    QPointer<QNetworkReply> holyPlacePicture;
+
     QSystemTrayIcon *trayIcon = nullptr;
     int searchResultTestament = -1;
     QLabel *todaysWordLabel = nullptr;
