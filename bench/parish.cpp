@@ -2,6 +2,7 @@
 // holy place, each to its page laid out and painted.
 // Run build/bench/bench_parish.
 
+#include "benchreport.h"
 #include "httpserver.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -13,34 +14,9 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-struct Summary {
-    double median = 0;
-    double worst = 0;
-    double mean = 0;
-};
-
-Summary summarise(QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Summary s;
-    s.median = ms.at(ms.size() / 2);
-    s.worst = ms.last();
-    for (double m : ms)
-        s.mean += m;
-    s.mean /= ms.size();
-    return s;
-}
-
-void report(const char *what, const Summary &s, double budget)
-{
-    std::printf("%-44s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
-                what, s.median, s.mean, s.worst, budget, s.worst < budget ? "ok" : "OVER");
-}
 
 // Selects every item without children, timing each selection to the painted page.
 QList<double> clickLeaves(QTreeWidget *tree, QTextBrowser *page)

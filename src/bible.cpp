@@ -5,9 +5,9 @@
 #include "biblepage.h"
 #include "biblequeries.h"
 #include "bibletitles.h"
+#include "databasecopy.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -82,21 +82,8 @@ void showSearchResultWindow(QTableView *window, QSqlQueryModel *model)
 
 void Velmorin::openBible()
 {
-    QFile resource(QStringLiteral(":/db/data/bible.db"));
-    QString error;
-    if (!resource.open(QIODevice::ReadOnly)) {
-        error = resource.errorString();
-    } else if (!bibleDbFile.open()) {
-        error = bibleDbFile.errorString();
-    } else {
-        const QByteArray bytes = resource.readAll();
-        if (bytes.isEmpty() || bibleDbFile.write(bytes) != bytes.size() || !bibleDbFile.flush()) {
-            error = bytes.isEmpty() ? resource.errorString() : bibleDbFile.errorString();
-            bibleDbFile.close();
-            bibleDbFile.remove();
-        }
-    }
-    resource.close();
+    const QString error =
+        DatabaseCopy::copyResource(QStringLiteral(":/db/data/bible.db"), bibleDbFile);
     if (!error.isEmpty())
         warnNoDatabase(this, error);
 

@@ -1,6 +1,7 @@
 #include "velmorin.h"
 #include "ui_velmorin.h"
 
+#include "databasecopy.h"
 #include "directorysearch.h"
 #include "masstimes.h"
 #include "parishpage.h"
@@ -116,20 +117,8 @@ void appendServiceLogo(QTextDocument *page)
 
 void Velmorin::openParishList()
 {
-    QFile resource(QStringLiteral(":/db/data/org.db"));
-    QString error;
-    if (!resource.open(QIODevice::ReadOnly)) {
-        error = resource.errorString();
-    } else if (!parishDbFile.open()) {
-        error = parishDbFile.errorString();
-    } else {
-        const QByteArray bytes = resource.readAll();
-        if (bytes.isEmpty() || parishDbFile.write(bytes) != bytes.size() || !parishDbFile.flush()) {
-            error = bytes.isEmpty() ? resource.errorString() : parishDbFile.errorString();
-            parishDbFile.close();
-            parishDbFile.remove();
-        }
-    }
+    const QString error =
+        DatabaseCopy::copyResource(QStringLiteral(":/db/data/org.db"), parishDbFile);
     if (!error.isEmpty())
         warn(this, QStringLiteral("Parish(List) Database file does not exist\n") + error);
 }
