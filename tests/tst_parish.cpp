@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QToolBox>
 #include <QTreeWidget>
@@ -68,9 +69,11 @@ private slots:
     void everyParishEntryShowsItsPage();
     void sharedNameShowsEachDiocesesRow();
     void sameDioceseOrganisationsPairedByPosition();
+    void parishPageCarriesTheServiceLogo();
     void dioceseClickKeepsThePage();
     void holyPlacePageWithPicture_data();
     void holyPlacePageWithPicture();
+    void pictureWithoutNameAsksForTheFolder();
     void pictureOnlyForItsOwnPage_data();
     void pictureOnlyForItsOwnPage();
     void eachPageClearsTheOtherTree();
@@ -335,6 +338,30 @@ void TestParish::sameDioceseOrganisationsPairedByPosition()
     QVERIFY(!pageText().contains(simplified(found[0][2].toString())));
 }
 
+void TestParish::parishPageCarriesTheServiceLogo()
+{
+    parishTree()->setCurrentItem(parishTree()->topLevelItem(11)->child(3));
+    QTextDocument *document = page()->document();
+    QList<QTextImageFormat> logos;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat format = it.fragment().charFormat().toImageFormat();
+            if (format.isValid())
+                logos.append(format);
+        }
+    }
+    QCOMPARE(logos.size(), 1);
+    const QTextImageFormat logo = logos.first();
+    QCOMPARE(logo.name(), QString(":/images/btn_tellavon.png"));
+    QVERIFY(logo.isAnchor());
+    QCOMPARE(logo.anchorHref(),
+             ServiceAddresses::base(ServiceAddresses::serviceHomePage).toString());
+    QCOMPARE(logo.verticalAlignment(), QTextCharFormat::AlignBottom);
+    const QTextObject *frame = document->objectForFormat(logo);
+    QVERIFY(frame);
+    QCOMPARE(frame->format().toFrameFormat().position(), QTextFrameFormat::FloatRight);
+}
+
 void TestParish::dioceseClickKeepsThePage()
 {
     FakeOpener opener;
@@ -412,6 +439,20 @@ void TestParish::holyPlacePageWithPicture()
     QCOMPARE(format.anchorHref(), server.origin().toString() + "/holyplace");
     QVERIFY(!page()->document()->resource(QTextDocument::ImageResource,
                                           QUrl(picturePath())).value<QImage>().isNull());
+}
+
+void TestParish::pictureWithoutNameAsksForTheFolder()
+{
+    const QVariantList row = queryRows(reference, "SELECT name1, orgnum FROM shrine "
+                                                  "WHERE firstpict IS NULL LIMIT 1").value(0);
+    QVERIFY(!row.isEmpty());
+    const QString folder = "/JXDATA/ORG/" + row[1].toString() + "/First/";
+    server.setRoute(folder, pictureBytes(50, 50));
+    const int idle = managers();
+    holyTree()->setCurrentItem(holyPlace(row[0].toString()));
+    QTRY_COMPARE(server.requestCount(folder), 1);
+    QTRY_COMPARE(managers(), idle);
+    QCOMPARE(pictures(), 1);
 }
 
 void TestParish::pictureOnlyForItsOwnPage_data()
