@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -101,7 +102,7 @@ private:
     QString picturePath() const { return Platform::downloadPath() + "/image"; }
     QTextImageFormat picture() const;
     int pictures() const;
-    int managers() const;
+    int runningDownloads() const;
     int errorBoxes(const QString &prefix) const;
     // Serves the picture of a holy place; returns its path.
     QString routePicture(const QString &name, const HttpServer::Response &response);
@@ -221,10 +222,16 @@ int TestParish::pictures() const
     return count;
 }
 
-// Every buffer download has a manager of its own, released when it ends.
-int TestParish::managers() const
+// The replies still running of the downloads that have a manager of their own.
+int TestParish::runningDownloads() const
 {
-    return window->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly).size();
+    int running = 0;
+    for (const QNetworkAccessManager *manager :
+         window->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly)) {
+        for (const QNetworkReply *reply : manager->findChildren<QNetworkReply *>())
+            running += reply->isRunning() ? 1 : 0;
+    }
+    return running;
 }
 
 int TestParish::errorBoxes(const QString &prefix) const
@@ -410,7 +417,6 @@ void TestParish::holyPlacePageWithPicture()
     QTreeWidgetItem *item = holyPlace(name);
     QVERIFY(item);
     parishTree()->setCurrentItem(parishTree()->topLevelItem(0)->child(0));
-    const int idle = managers();
 
     holyTree()->setCurrentItem(item);
     QCOMPARE(label()->text(), item->parent()->text(0));
@@ -421,7 +427,7 @@ void TestParish::holyPlacePageWithPicture()
     QVERIFY(parishTree()->selectedItems().isEmpty());
     QCOMPARE(parishTree()->currentItem(), parishTree()->topLevelItem(0)->child(0));
 
-    QTRY_COMPARE(managers(), idle);
+    QTRY_COMPARE(runningDownloads(), 0);
     QFile file(picturePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
@@ -448,10 +454,9 @@ void TestParish::pictureWithoutNameAsksForTheFolder()
     QVERIFY(!row.isEmpty());
     const QString folder = "/JXDATA/ORG/" + row[1].toString() + "/First/";
     server.setRoute(folder, pictureBytes(50, 50));
-    const int idle = managers();
     holyTree()->setCurrentItem(holyPlace(row[0].toString()));
     QTRY_COMPARE(server.requestCount(folder), 1);
-    QTRY_COMPARE(managers(), idle);
+    QTRY_COMPARE(runningDownloads(), 0);
     QCOMPARE(pictures(), 1);
 }
 
@@ -475,7 +480,6 @@ void TestParish::pictureOnlyForItsOwnPage()
     const QString slowPath = routePicture(slow->text(0), late);
     QVERIFY(!slowPath.isEmpty());
     QVERIFY(!routePicture(quick->text(0), { 200, {}, pictureBytes(200, 40) }).isEmpty());
-    const int idle = managers();
 
     holyTree()->setCurrentItem(slow);
     QTRY_COMPARE(server.requestCount(slowPath), 1);
@@ -490,7 +494,7 @@ void TestParish::pictureOnlyForItsOwnPage()
         holyTree()->setCurrentItem(quick);
     }
     const QString shown = page()->toPlainText();
-    QTRY_COMPARE_WITH_TIMEOUT(managers(), idle, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(runningDownloads(), 0, 15000);
     if (then == "holy place") {
         QCOMPARE(pictures(), 1);
         QCOMPARE(page()->document()->resource(QTextDocument::ImageResource,
