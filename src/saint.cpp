@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -26,6 +27,14 @@ void fetchAll(QSqlQueryModel *model)
 {
     while (model->canFetchMore())
         model->fetchMore();
+}
+
+// Empties the list without a selection signal: while the list empties, its current
+// entry is still valid and would show the card of whatever the model now holds.
+void clearList(QListWidget *list)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
 }
 
 }
@@ -62,7 +71,7 @@ void Velmorin::getSaintList(int month, int day, const QString &name)
     saintSameNameModel->setQuery(SaintList::sameNameQuery(database));
     fetchAll(saintSameNameModel);
 
-    ui->listWidgetSaint->clear();
+    clearList(ui->listWidgetSaint);
     saintItemRow.clear();
     for (int row = 0; row < saintModel->rowCount(); ++row) {
         auto *item = new QListWidgetItem(SaintList::entry(SaintList::row(saintModel->record(row))),
@@ -88,7 +97,7 @@ void Velmorin::getSaintSearch(const QString &name)
 
     if (!hits.isEmpty()) {
         ui->toolBoxDailyMissa->setItemText(saintPage, SaintList::searchTitle(name));
-        ui->listWidgetSaint->clear();
+        clearList(ui->listWidgetSaint);
         for (int row : hits) {
             auto *item = new QListWidgetItem(
                     SaintList::searchEntry(SaintList::row(saintModel->record(row))),
