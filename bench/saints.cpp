@@ -2,6 +2,7 @@
 // over all saints, and a saint's card with its picture page parsed (from the page's last
 // block to the first picture request). Run build/bench/bench_saints.
 
+#include "benchreport.h"
 #include "httpserver.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -14,34 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-#include <algorithm>
-#include <cstdio>
-
 namespace {
-
-struct Summary {
-    double median = 0;
-    double worst = 0;
-    double mean = 0;
-};
-
-Summary summarise(QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Summary s;
-    s.median = ms.at(ms.size() / 2);
-    s.worst = ms.last();
-    for (double m : ms)
-        s.mean += m;
-    s.mean /= ms.size();
-    return s;
-}
-
-void report(const char *what, const Summary &s, double budget)
-{
-    std::printf("%-50s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
-                what, s.median, s.mean, s.worst, budget, s.worst < budget ? "ok" : "OVER");
-}
 
 // A picture page of about 40 kB: a long table with six picture tags among its rows.
 QByteArray picturePage(const QString &origin)
@@ -83,7 +57,7 @@ int main(int argc, char *argv[])
         window.getSaintList(date.month(), date.day());
         dayTimes.append(timer.nsecsElapsed() / 1e6);
     }
-    report("day's saint list (366 days)", summarise(dayTimes), 20);
+    reportTimes("day's saint list (366 days)", dayTimes, 20);
 
     // Searches over all saints: with hits, and without (full list and the empty page).
     const QStringList names { QStringLiteral("요한"), QStringLiteral("마리아"), QStringLiteral("바오로"),
@@ -97,7 +71,7 @@ int main(int argc, char *argv[])
         }
         const QByteArray what = "saint search \"" + name.toUtf8() + "\" (" +
                 QByteArray::number(list->count()) + " entries)";
-        report(what.constData(), summarise(searchTimes), 20);
+        reportTimes(what.constData(), searchTimes, 20);
     }
 
     // Card shown on selection, then the picture page's last block to the first picture
@@ -130,6 +104,6 @@ int main(int argc, char *argv[])
             app.processEvents(QEventLoop::WaitForMoreEvents);
         cardTimes.append(card + (firstPicture - lastBlock) / 1e6);
     }
-    report("saint card + picture page to first picture request", summarise(cardTimes), 20);
+    reportTimes("saint card + picture page to first picture request", cardTimes, 20);
     return 0;
 }

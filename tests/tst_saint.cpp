@@ -95,6 +95,7 @@ private:
     QStringList pageImages() const;
     QImage shownImage(const QString &name) const;
     void routePicturePage(const QString &id, const QStringList &pictures);
+    int startSlowChain(const QStringList &laterPictures);
 
     HttpServer server;
     std::unique_ptr<IsolatedEnvironment> env;
@@ -453,9 +454,10 @@ void TestSaint::picturesOneAfterAnother()
                                            + "\n\n"));
 }
 
-void TestSaint::anotherSaintMidChain()
+// Shows Anna, whose pictures are red.png, the slow green slow.png and the pictures
+// after them, and waits until slow.png is under way; gives how long slow.png takes.
+int TestSaint::startSlowChain(const QStringList &laterPictures)
 {
-    useFixtureDatabase();
     server.setRoute("/p/red.png", png(Qt::red));
     HttpServer::Response slow;
     slow.body = png(Qt::green);
@@ -463,19 +465,28 @@ void TestSaint::anotherSaintMidChain()
     slow.delayMs = 60;
     server.setRoute("/p/slow.png", slow);
     server.setRoute("/p/blue.png", png(Qt::blue));
-    routePicturePage("1", { "/p/red.png", "/p/slow.png" });
-    routePicturePage("3", { "/p/blue.png" });
+    routePicturePage("1", QStringList { "/p/red.png", "/p/slow.png" } + laterPictures);
 
     window->getSaintList(7, 26);
     selectSaint("Anna");
-    QTRY_COMPARE(server.requestCount("/p/slow.png"), 1);
+    if (!QTest::qWaitFor([this] { return server.requestCount("/p/slow.png") == 1; }))
+        return -1;
+    return slow.body.size() / slow.chunkSize * slow.delayMs;
+}
+
+void TestSaint::anotherSaintMidChain()
+{
+    useFixtureDatabase();
+    routePicturePage("3", { "/p/blue.png" });
+    const int slowPicture = startSlowChain({});
+    QVERIFY(slowPicture > 0);
     QCOMPARE(pageImages(), QStringList({ picturePath(1) }));
 
     selectSaint("요아킴");
     QTRY_COMPARE(server.requestCount("/p/blue.png"), 1);
     QTRY_COMPARE(pageImages().size(), 1);
     // Long enough for the first saint's second picture to have arrived.
-    QTest::qWait(slow.body.size() / slow.chunkSize * slow.delayMs + 1000);
+    QTest::qWait(slowPicture + 1000);
     QCOMPARE(pageImages(), QStringList({ picturePath(1) }));
     QCOMPARE(shownImage(picturePath(1)).pixelColor(1, 1), QColor(Qt::blue));
     QVERIFY(page()->toPlainText().startsWith("성 요아킴"));
@@ -486,22 +497,12 @@ void TestSaint::anotherSaintMidChain()
 void TestSaint::otherPageMidChain()
 {
     useFixtureDatabase();
-    server.setRoute("/p/red.png", png(Qt::red));
-    HttpServer::Response slow;
-    slow.body = png(Qt::green);
-    slow.chunkSize = 8;
-    slow.delayMs = 60;
-    server.setRoute("/p/slow.png", slow);
-    server.setRoute("/p/blue.png", png(Qt::blue));
-    routePicturePage("1", { "/p/red.png", "/p/slow.png", "/p/blue.png" });
-
-    window->getSaintList(7, 26);
-    selectSaint("Anna");
-    QTRY_COMPARE(server.requestCount("/p/slow.png"), 1);
+    const int slowPicture = startSlowChain({ "/p/blue.png" });
+    QVERIFY(slowPicture > 0);
 
     window->getSaintSearch("없는 이름");
     QCOMPARE(page()->toPlainText(), "No search result");
-    QTest::qWait(slow.body.size() / slow.chunkSize * slow.delayMs + 1000);
+    QTest::qWait(slowPicture + 1000);
     QCOMPARE(page()->toPlainText(), "No search result");
     QVERIFY(pageImages().isEmpty());
     QVERIFY(!QFile::exists(picturePath(2)));
