@@ -79,6 +79,7 @@ private slots:
     void anotherSaintMidChain();
     void otherPageMidChain();
     void picturesDeletedAtQuit();
+    void picturesInCacheWithoutResourcesFolder();
 
 private:
     template <typename T> T *widget(const char *name) const
@@ -525,6 +526,22 @@ void TestSaint::picturesDeletedAtQuit()
     QVERIFY(!QFile::exists(picturePath(1)));
     QVERIFY(!QFile::exists(picturePath(2)));
     QVERIFY(QFile::exists(env->resources() + "/saint.db"));
+}
+
+void TestSaint::picturesInCacheWithoutResourcesFolder()
+{
+    useFixtureDatabase();
+    server.setRoute("/p/1.png", png(Qt::red));
+    routePicturePage("1", { "/p/1.png" });
+    window->getSaintList(7, 26);
+    const QString gone = env->root() + "/gone";
+    Platform::setResourcesPath(gone);
+    QVERIFY(!Platform::downloadPath().startsWith(gone));
+
+    selectSaint("Anna");
+    QTRY_COMPARE(pageImages(), QStringList({ picturePath(1) }));
+    QCOMPARE(readFile(picturePath(1)), png(Qt::red));
+    QVERIFY(!QFile::exists(gone));
 }
 
 QTEST_MAIN(TestSaint)
