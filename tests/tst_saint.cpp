@@ -137,7 +137,7 @@ QStringList TestSaint::entries() const
 void TestSaint::useFixtureDatabase()
 {
     const QString path = env->resources() + "/saint.db";
-    QVERIFY(QFile::remove(path));
+    QFile::remove(path);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
         db.setDatabaseName(path);
