@@ -365,7 +365,7 @@ void TestSaint::missingDatabase()
     QCOMPARE(seen.kind, "QMessageBox");
     QCOMPARE(seen.title, "Error");
     QCOMPARE(seen.icon, int(QMessageBox::Warning));
-    QVERIFY(seen.text.startsWith("Saint Database file does not exist\n"));
+    QCOMPARE(seen.text, "Saint Database file does not exist\n" + path);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(list()->count(), 4);
     QCOMPARE(pageTitle(), "오늘의 성인");
