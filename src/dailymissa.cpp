@@ -13,12 +13,4 @@ void Velmorin::dataReadyRead() {}
 void Velmorin::replyFinished(QNetworkReply *) {}
 void Velmorin::errorOccur(QNetworkReply::NetworkError) {}
 void Velmorin::selectPrayerItem(QListWidgetItem *) {}
-void Velmorin::getSaintList(int, int, const QString &) {}
-void Velmorin::getSaintSearch(const QString &) {}
-void Velmorin::showSaint(const QModelIndex &, bool) {}
-void Velmorin::replySaintGetHTMLFinished(QNetworkReply *) {}
-void Velmorin::replySaintGetImageFinished(QNetworkReply *) {}
 void Velmorin::on_toolBoxDailyMissa_currentChanged(int) {}
-void Velmorin::on_pushButtonSaintSearch_clicked() {}
-void Velmorin::on_action_SaintSearch_triggered() {}
-void Velmorin::on_listWidgetSaint_itemSelectionChanged() {}

@@ -187,6 +187,10 @@ private:
     // Daily Mass
 
     // Saints
+    // Points the connection at saint.db, read-only; a missing file is reported, never created.
+    bool openSaintDatabase();
+    // Requests the picture at saintPictureIndex and counts it.
+    void requestSaintPicture();
 
     // Hymnal
 
