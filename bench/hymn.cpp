@@ -2,6 +2,7 @@
 // does, and a search whose hits are every row, to the first hit shown.
 // Run build/bench/bench_hymn.
 
+#include "benchreport.h"
 #include "httpserver.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -13,37 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-
-#include <algorithm>
-#include <cstdio>
-
-namespace {
-
-struct Summary {
-    double median = 0;
-    double worst = 0;
-    double mean = 0;
-};
-
-Summary summarise(QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Summary s;
-    s.median = ms.at(ms.size() / 2);
-    s.worst = ms.last();
-    for (double m : ms)
-        s.mean += m;
-    s.mean /= ms.size();
-    return s;
-}
-
-void report(const char *what, const Summary &s, double budget)
-{
-    std::printf("%-44s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
-                what, s.median, s.mean, s.worst, budget, s.worst < budget ? "ok" : "OVER");
-}
-
-}
 
 int main(int argc, char *argv[])
 {
