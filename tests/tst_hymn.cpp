@@ -112,7 +112,9 @@ void TestHymn::init()
     server.clearRoutes();
     server.clearRequests();
     ServiceAddresses::setServiceOrigin(server.origin());
-    if (QByteArray(QTest::currentTestFunction()) != "unreadableCopyIsReported")
+    // These two start no window, or their own.
+    const QByteArray test(QTest::currentTestFunction());
+    if (test != "installedScoresAreJpegPictures" && test != "unreadableCopyIsReported")
         window = new Velmorin;
 }
 
