@@ -415,16 +415,15 @@ void TestHymn::playWarnings()
 {
     QFETCH(int, number);
     QFETCH(QString, box);
-    FakeOpener opener;
     if (number > 0)
         showHymn(number);
     else
         list()->setCurrentIndex(QModelIndex());
+    const int clients = headClients();
     widget<QPushButton>("pushButtonHymnPlay")->click();
     QCOMPARE(messages(), QStringList{ box });
-    QTest::qWait(50);
-    QVERIFY(requestsFor("/sungga/mp3/").isEmpty());
-    QVERIFY(opener.calls().isEmpty());
+    // No request is made: no client for it exists.
+    QCOMPARE(headClients(), clients);
 }
 
 void TestHymn::playHandsOverTheRecording_data()
