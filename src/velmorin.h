@@ -193,6 +193,10 @@ private:
     void requestSaintPicture();
 
     // Hymnal
+    // The score download of the hymn shown last; any other score download is stale.
+    QPointer<QNetworkReply> hymnScoreReply;
+    // The HEAD requests of Play, each with the recording address it hands over.
+    QHash<HttpClient *, QUrl> recordingProbes;
 
     // Directory
 
@@ -247,7 +251,6 @@ private:
     QList<QUrl> saintPictureUrls;
     int saintPictureIndex = 0;
     bool inContent = false;
-    bool hymnPlaying = false;
     int missaListRequestId = 0;
     int dailyMissaZoomlevel = 0;
     int bibleZoomlevel = 0;

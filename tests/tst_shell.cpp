@@ -417,6 +417,8 @@ void TestShell::roundTripOfAllKeys()
         QCOMPARE(window.size(), values.value("size").toSize());
         QCOMPARE(window.pos(), values.value("pos").toPoint());
         QCOMPARE(child<QTabWidget>(&window, "tabWidget")->currentIndex(), values.value("tabIndex").toInt());
+        QCOMPARE(child<QTableView>(&window, "tableViewHymn")->currentIndex().row(),
+                 values.value("tableViewHymn").toInt());
         QCOMPARE(child<QTextBrowser>(&window, "textBrowserBible")->font().pointSizeF(),
                  basePointSize + values.value("bibleZoomlevel").toInt());
         QCOMPARE(child<QTextBrowser>(&window, "textBrowserHymn")->font().family(),
@@ -430,9 +432,7 @@ void TestShell::roundTripOfAllKeys()
     }
     const QVariantMap saved = storedSettings();
     QVariantMap expected = values;
-    // The restore shows no hymn list yet, so the hymn row is neither read nor written;
-    // the Old Testament page is written only while that testament is current.
-    expected.remove("tableViewHymn");
+    // The Old Testament page is written only while that testament is current.
     expected.remove("toolBoxOldTestament");
     QCOMPARE(saved.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
@@ -546,7 +546,7 @@ void TestShell::closeSavesPurgesAndEndsWithZero()
 
     QVERIFY(window.isVisible());
     QCOMPARE(storedSettings().value("tabIndex").toInt(), 3);
-    QCOMPARE(storedSettings().size(), 24);
+    QCOMPARE(storedSettings().size(), 25);
     QVERIFY(trayMessages.contains("Good bye|Quit this program..."));
     QVERIFY(!QFile::exists(folder + "/image"));
     QVERIFY(!QFile::exists(folder + "/image1"));

@@ -1,4 +1,5 @@
 #include "httpserver.h"
+#include "pdfprinting.h"
 #include "platform.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -13,7 +14,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -55,9 +55,6 @@ private:
     }
     static QList<int> storedCounters(Velmorin &window);
     static QList<QTextBrowser *> browsers(QObject *window);
-    static void print(Velmorin &window, const QString &path);
-    static int pdfPageCount(const QString &path);
-    static QList<QSize> pdfImageSizes(const QString &path);
 
     IsolatedEnvironment env;
     HttpServer server;
@@ -95,39 +92,6 @@ QList<QTextBrowser *> TestViewActions::browsers(QObject *window)
             child<QTextBrowser>(window, "textBrowserBible"),
             child<QTextBrowser>(window, "textBrowserHymn"),
             child<QTextBrowser>(window, "textBrowserParish")};
-}
-
-void TestViewActions::print(Velmorin &window, const QString &path)
-{
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    QVERIFY(QMetaObject::invokeMethod(&window, "printPreview", Q_ARG(QPrinter *, &printer)));
-}
-
-int TestViewActions::pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
-
-QList<QSize> TestViewActions::pdfImageSizes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression image(
-        QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
-    QList<QSize> sizes;
-    auto it = image.globalMatch(QString::fromLatin1(file.readAll()));
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        sizes.append(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
-    }
-    return sizes;
 }
 
 void TestViewActions::zoomTabs_data()
@@ -295,7 +259,7 @@ void TestViewActions::printTextTab()
     trayMessages.clear();
 
     const QString pdf = env.root() + "/tab.pdf";
-    print(window, pdf);
+    printToPdf(window, pdf);
 
     // Only the current tab's browser is long enough for several pages.
     QVERIFY2(pdfPageCount(pdf) > 2, qPrintable(QString::number(pdfPageCount(pdf))));
@@ -335,7 +299,7 @@ void TestViewActions::printHymnScore()
     trayMessages.clear();
 
     const QString pdf = env.root() + "/hymn.pdf";
-    print(window, pdf);
+    printToPdf(window, pdf);
 
     QCOMPARE(pdfPageCount(pdf), 1);
     QList<QSize> expected;
