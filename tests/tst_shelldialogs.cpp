@@ -170,8 +170,12 @@ private slots:
         QVERIFY(tray()->isVisible());
         QString family;
         runPreferences([&](Preference *dialog) {
+            // A family of the fonts the build scripts install, not the one shown at first.
             auto *fonts = dialog->findChild<QFontComboBox *>("fontComboBox");
-            fonts->setCurrentIndex(fonts->count() - 1);
+            const int chosen = fonts->findText(QStringLiteral("NanumMyeongjo"));
+            if (chosen < 0 || chosen == fonts->currentIndex())
+                qFatal("NanumMyeongjo is not listed, or is the family shown at first");
+            fonts->setCurrentIndex(chosen);
             family = fonts->currentText();
             setBox(dialog, "checkBoxUseBackgroundImage", true);
             setBox(dialog, "radioButtonPaper3", true);
