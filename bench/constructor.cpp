@@ -1,5 +1,6 @@
 // Times the main window's constructor (the whole start-up) with the Mass list
 // answered by a local server, and reports the resident memory afterwards.
+// bench_startup times what a user waits, from process start to the visible window.
 #include "httpserver.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTextStream>
 #include <algorithm>
 
@@ -38,13 +38,6 @@ int main(int argc, char *argv[])
                     QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rdf:RDF "
                                "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"));
     ServiceAddresses::setServiceOrigin(server.origin());
-
-    // A stored maximised state shows the window during the restore, so the splash
-    // screen's wait for the window to appear takes no time and is not counted.
-    {
-        QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-        settings.setValue(QStringLiteral("korrandi/fullScreen"), true);
-    }
 
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
     QList<double> times;
