@@ -5,6 +5,7 @@
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,9 +35,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     IsolatedEnvironment environment;
     HttpServer server;
-    server.setRoute(QStringLiteral("/missa/iPhoneMissaList.asp"),
-                    QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rdf:RDF "
-                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"));
+    answerEmptyMassList(server);
     ServiceAddresses::setServiceOrigin(server.origin());
 
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;

@@ -4,6 +4,7 @@
 // is answered by a local server; home, settings and temporary files are fresh folders.
 #include "httpserver.h"
 #include "testenvironment.h"
+#include "windowtesting.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -46,9 +47,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     IsolatedEnvironment environment;
     HttpServer server;
-    server.setRoute(QStringLiteral("/missa/iPhoneMissaList.asp"),
-                    QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rdf:RDF "
-                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"));
+    answerEmptyMassList(server);
     qputenv("VELMORIN_PROBE_SERVICE_ORIGIN", server.origin().toString().toLatin1());
 
     const QString probe = QCoreApplication::applicationDirPath() + "/velmorin_startup_probe";
