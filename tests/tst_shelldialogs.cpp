@@ -170,13 +170,14 @@ private slots:
         QVERIFY(tray()->isVisible());
         QString family;
         runPreferences([&](Preference *dialog) {
-            // A family of the fonts the build scripts install, not the one shown at first.
+            // A family of the fonts the build scripts install, not the one shown at first; the
+            // box lists it under the name of the locale (such as "나눔명조").
             auto *fonts = dialog->findChild<QFontComboBox *>("fontComboBox");
-            const int chosen = fonts->findText(QStringLiteral("NanumMyeongjo"));
-            if (chosen < 0 || chosen == fonts->currentIndex())
-                qFatal("NanumMyeongjo is not listed, or is the family shown at first");
-            fonts->setCurrentIndex(chosen);
+            const QString shownFirst = fonts->currentText();
+            fonts->setCurrentFont(QFont(QStringLiteral("NanumMyeongjo")));
             family = fonts->currentText();
+            if (family.isEmpty() || family == shownFirst)
+                qFatal("NanumMyeongjo is not listed, or is the family shown at first");
             setBox(dialog, "checkBoxUseBackgroundImage", true);
             setBox(dialog, "radioButtonPaper3", true);
             setBox(dialog, "checkBoxDontUseTrayIcon", true);
