@@ -8,7 +8,7 @@
 
 namespace {
 
-// Watches the window, then its native window once it is shown, for the first expose.
+// Watches the window, then its native window once there is one, for the first expose.
 class SplashCloser : public QObject
 {
 public:
@@ -19,22 +19,35 @@ public:
     {
         window->installEventFilter(this);
         connect(window, &QObject::destroyed, splash, &QWidget::close);
+        // A window shown already (a restored maximised state) may be exposed already.
+        watchNativeWindow();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show) {
-            if (QWindow *handle = m_window->windowHandle())
-                handle->installEventFilter(this);
-        } else if (event->type() == QEvent::Expose && m_window
-                   && watched == m_window->windowHandle() && m_window->windowHandle()->isExposed()) {
-            m_splash->close();
-        }
+        if (watched == m_window && event->type() == QEvent::Show)
+            watchNativeWindow();
+        else if (event->type() == QEvent::Expose && m_window && watched == m_window->windowHandle())
+            closeIfExposed();
         return false;
     }
 
 private:
+    void watchNativeWindow()
+    {
+        if (QWindow *handle = m_window->windowHandle()) {
+            handle->installEventFilter(this);
+            closeIfExposed();
+        }
+    }
+
+    void closeIfExposed()
+    {
+        if (m_window->windowHandle()->isExposed())
+            m_splash->close();
+    }
+
     QSplashScreen *m_splash;
     QPointer<QWidget> m_window;
 };

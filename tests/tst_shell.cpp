@@ -208,10 +208,18 @@ void TestShell::splashClosesWhenTheWindowAppears()
             shown += qobject_cast<QSplashScreen *>(widget) && widget->isVisible();
         return shown;
     };
-    Velmorin window;
-    QCOMPARE(shownSplashes(), 1);
-    window.show();
+    {
+        Velmorin window;
+        QCOMPARE(shownSplashes(), 1);
+        window.show();
+        QTRY_COMPARE(shownSplashes(), 0);
+    }
+
+    // A stored maximised state shows the window while the constructor restores it.
+    storeSettings({{"fullScreen", true}});
+    Velmorin maximised;
     QTRY_COMPARE(shownSplashes(), 0);
+    QVERIFY(maximised.isVisible());
 }
 
 void TestShell::dateLimits_data()

@@ -27,6 +27,29 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    void closesForAWindowShownBefore_data()
+    {
+        QTest::addColumn<bool>("exposedBefore");
+        QTest::newRow("not yet exposed") << false;
+        QTest::newRow("exposed") << true;
+    }
+
+    void closesForAWindowShownBefore()
+    {
+        QFETCH(bool, exposedBefore);
+        auto *splash = new QSplashScreen(QPixmap(24, 18));
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->show();
+        QPointer<QSplashScreen> watched(splash);
+        QWidget window;
+        window.show();
+        if (exposedBefore)
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        closeSplashWhenShown(splash, &window);
+        QTRY_VERIFY(!watched);
+    }
+
     void closesWithAWindowThatNeverAppeared()
     {
         QSplashScreen splash(QPixmap(24, 18));
