@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test offscreen, then again with AddressSanitizer and
-# UndefinedBehaviorSanitizer. VELMORIN_QUICK=1 skips the sanitizer pass (never in CI).
+# Builds (Ninja) and runs every test offscreen, then builds again with CMake's default
+# generator, AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there.
+# VELMORIN_QUICK=1 skips the sanitizer pass (never in CI).
 set -uo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
@@ -9,7 +10,7 @@ velmorin_install_deps || exit 1
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-velmorin_build build Release all || exit 1
+velmorin_build build Release all -G Ninja || exit 1
 ctest --test-dir build --output-on-failure -j "$jobs"
 status=$?
 

@@ -1,66 +1,73 @@
-// Times the main window's constructor (the whole start-up) with the Mass list
-// answered by a local server, and reports the resident memory afterwards.
+// Times what a user waits at start-up: each run starts the program afresh as a whole process
+// (the start-up probe: the program's own main with a probe that reports the main window's
+// first expose) and takes the time from the process's start to that expose. The Mass list
+// is answered by a local server; home, settings and temporary files are fresh folders.
 #include "httpserver.h"
-#include "serviceaddresses.h"
 #include "testenvironment.h"
-#include "velmorin.h"
+#include "windowtesting.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QSettings>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 
-qint64 residentKiB()
+// One fresh process; the milliseconds it printed, or -1 when it failed.
+double timedStart(const QString &probe)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    process.start(probe, {});
+    loop.exec();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
-    return -1;
+    bool ok = false;
+    const double ms = process.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? ms : -1;
 }
 
 }
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // On a display (Xvfb too) the window is really mapped; without one, offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
     IsolatedEnvironment environment;
     HttpServer server;
-    server.setRoute(QStringLiteral("/missa/iPhoneMissaList.asp"),
-                    QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rdf:RDF "
-                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"));
-    ServiceAddresses::setServiceOrigin(server.origin());
+    answerEmptyMassList(server);
+    qputenv("VELMORIN_PROBE_SERVICE_ORIGIN", server.origin().toString().toLatin1());
 
-    // A stored maximised state shows the window during the restore, so the splash
-    // screen's wait for the window to appear takes no time and is not counted.
-    {
-        QSettings settings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin"));
-        settings.setValue(QStringLiteral("korrandi/fullScreen"), true);
-    }
-
-    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
+    const QString probe = QCoreApplication::applicationDirPath() + "/velmorin_startup_probe";
+    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
     QList<double> times;
-    qint64 resident = 0;
+    timedStart(probe); // warm-up: file caches, font cache
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        Velmorin window;
-        times.append(timer.nsecsElapsed() / 1e6);
-        resident = residentKiB();
+        const double ms = timedStart(probe);
+        if (ms < 0) {
+            QTextStream(stderr) << "the start-up probe failed (" << probe << ")\n";
+            return 1;
+        }
+        times.append(ms);
     }
     std::sort(times.begin(), times.end());
 
+    const double median = times.at(times.size() / 2);
     QTextStream out(stdout);
-    out << "constructor, " << runs << " runs: min " << times.first() << " ms, median "
-        << times.at(times.size() / 2) << " ms, max " << times.last() << " ms (budget 500 ms)\n";
-    out << "resident memory after start-up: " << resident / 1024 << " MB (budget 150 MB)\n";
+    out << "process start to visible main window, " << runs << " runs: min " << times.first()
+        << " ms, median " << median << " ms, max " << times.last() << " ms (budget 400 ms) "
+        << (median <= 400 ? "ok" : "OVER") << "\n";
     return 0;
 }

@@ -9,5 +9,15 @@ function(velmorin_add_benchmarks)
         set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
         target_link_libraries(bench_${name} PRIVATE velmorin_testsupport)
     endforeach()
+
+    # What bench_startup starts: the program's own main with a probe that reports the
+    # main window's first expose.
+    add_executable(velmorin_startup_probe ${CMAKE_SOURCE_DIR}/src/main.cpp
+        ${CMAKE_SOURCE_DIR}/bench/probe/firstexpose.cpp ${VELMORIN_RESOURCE_FILES})
+    set_target_properties(velmorin_startup_probe PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(velmorin_startup_probe PRIVATE velmorin_core)
+    add_dependencies(velmorin_startup_probe ${VELMORIN_RESOURCE_TARGETS})
+    add_dependencies(bench_startup velmorin_startup_probe)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL velmorin_add_benchmarks)

@@ -28,7 +28,8 @@ velmorin_database(${VELMORIN_RESOURCES_DIR}/saint.db build_saints.py
     saints.tsv saints_same.tsv)
 
 # The three built-in databases go into one object file, compiled once and linked into the
-# program and every test program, where its static initialiser registers them.
+# program and every test program, where its static initialiser registers them. This target
+# alone generates them; velmorin_data generates the installed one.
 set(velmorin_db_qrc ${VELMORIN_DATA_BUILD_DIR}/databases.qrc)
 file(CONFIGURE OUTPUT ${velmorin_db_qrc} CONTENT [[<!DOCTYPE RCC><RCC version="1.0">
 <qresource prefix="/db/data">
@@ -51,6 +52,5 @@ target_link_libraries(velmorin_databases PRIVATE Qt6::Core)
 set_target_properties(velmorin_databases PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 list(APPEND VELMORIN_RESOURCE_FILES $<TARGET_OBJECTS:velmorin_databases>)
 
-add_custom_target(velmorin_data ALL DEPENDS
-    ${VELMORIN_DATA_BUILD_DIR}/bible.db ${VELMORIN_DATA_BUILD_DIR}/gospel.db
-    ${VELMORIN_DATA_BUILD_DIR}/org.db ${VELMORIN_RESOURCES_DIR}/saint.db)
+add_custom_target(velmorin_data ALL DEPENDS ${VELMORIN_RESOURCES_DIR}/saint.db)
+list(APPEND VELMORIN_RESOURCE_TARGETS velmorin_data)

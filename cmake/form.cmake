@@ -30,6 +30,8 @@ add_custom_command(
     DEPENDS ${VELMORIN_FORM_COMPILER} ${VELMORIN_FORM_DIR}/velmorin.ui Qt6::uic
     COMMENT "Compiling the main window form"
     VERBATIM)
-set_source_files_properties(${VELMORIN_FORM_DIR}/ui_velmorin.h PROPERTIES SKIP_AUTOGEN ON)
+# Both generated files are made by the rules above only, never by the automatic form compiler.
+set_source_files_properties(${VELMORIN_FORM_DIR}/velmorin.ui ${VELMORIN_FORM_DIR}/ui_velmorin.h
+    PROPERTIES SKIP_AUTOGEN ON)
 target_sources(velmorin_core PRIVATE ${VELMORIN_FORM_DIR}/ui_velmorin.h)
 target_include_directories(velmorin_core PUBLIC ${VELMORIN_FORM_DIR})

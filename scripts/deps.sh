@@ -1,6 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs when any is missing.
 velmorin_packages=(cmake ninja-build g++ python3 qt6-base-dev libqt6sql6-sqlite qt6-5compat-dev
-    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev xvfb xauth fonts-nanum)
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev xvfb xauth fonts-nanum
+    desktop-file-utils)
 
 velmorin_install_deps() {
     local missing=()
@@ -16,13 +17,14 @@ velmorin_install_deps() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# velmorin_build DIR BUILD_TYPE TARGET [cmake options...]: configures once, then builds
-# TARGET ("all" for everything) incrementally.
+# velmorin_build DIR BUILD_TYPE TARGET [cmake options...]: configures once (with CMake's
+# default generator unless the options name one), then builds TARGET ("all" for everything)
+# incrementally.
 velmorin_build() {
     local dir=$1 type=$2 target=$3
     shift 3
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
+        cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" || return 1
     fi
     # Qt's code generators can miss sources that a re-glob has just added: let them look again
     # (they rewrite only what changed, so nothing else is rebuilt).

@@ -65,7 +65,13 @@ QList<QRadioButton *> Preference::positionButtons() const
 
 void Preference::setConfig(PrefereceType config)
 {
-    ui->fontComboBox->setCurrentFont(preferenceFont(config.fontName));
+    // A listed family (an alias such as "Serif" too) is shown as it is; setting it as a
+    // font would show the family it resolves to.
+    const int listed = config.fontName.isEmpty() ? -1 : ui->fontComboBox->findText(config.fontName);
+    if (listed >= 0)
+        ui->fontComboBox->setCurrentIndex(listed);
+    else
+        ui->fontComboBox->setCurrentFont(preferenceFont(config.fontName));
 
     ui->checkBoxUseSameFontSize->setChecked(config.useSameFontSize);
     ui->checkBoxSoftwareUpdate->setChecked(config.useSoftwareUpdate);

@@ -8,6 +8,7 @@
 #include "settingsstore.h"
 #include "shellrules.h"
 #include "softwareupdatedialog.h"
+#include "splashclosing.h"
 #include "updatechecker.h"
 #include "userguide.h"
 
@@ -225,7 +226,7 @@ Velmorin::Velmorin(QWidget *parent)
     connect(clock, &QTimer::timeout, this, &Velmorin::setClock);
     clock->start(10000);
 
-    splash->finish(this);
+    closeSplashWhenShown(splash, this);
 }
 
 Velmorin::~Velmorin()

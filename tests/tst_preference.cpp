@@ -258,6 +258,28 @@ private slots:
         QCOMPARE(pressOk(dialog).fontName, shown);
     }
 
+    // Aliases such as "Serif" included: a listed family is shown and returned as it is,
+    // not as the family it resolves to.
+    void everyListedFamilyRoundTrips()
+    {
+        const QStringList families = [] {
+            QFontComboBox box;
+            QStringList listed;
+            for (int i = 0; i < box.count(); ++i)
+                listed.append(box.itemText(i));
+            return listed;
+        }();
+        QVERIFY(!families.isEmpty());
+        for (const QString &familyName : families) {
+            PrefereceType in;
+            in.fontName = familyName;
+            Preference dialog;
+            dialog.setConfig(in);
+            QCOMPARE(widget<QFontComboBox>(dialog, "fontComboBox")->currentText(), familyName);
+            QCOMPARE(pressOk(dialog).fontName, familyName);
+        }
+    }
+
     // An empty name stands for the application's default family, which the
     // text views use when no font has been chosen.
     void emptyFontNameShowsTheDefaultFamily()

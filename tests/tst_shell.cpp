@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QSplashScreen>
 #include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
@@ -46,6 +47,7 @@ private slots:
     void cleanup();
 
     void constructionCompletes();
+    void splashClosesWhenTheWindowAppears();
     void searchResultPageIsOut();
     void dateLimits_data();
     void dateLimits();
@@ -196,6 +198,28 @@ void TestShell::searchResultPageIsOut()
     QCOMPARE(tabs->indexOf(page), -1);
     QCOMPARE(tabs->widget(0)->objectName(), QString("tabOldTestament"));
     QCOMPARE(tabs->widget(1)->objectName(), QString("tabNewTestament"));
+}
+
+void TestShell::splashClosesWhenTheWindowAppears()
+{
+    const auto shownSplashes = [] {
+        int shown = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<QSplashScreen *>(widget) && widget->isVisible();
+        return shown;
+    };
+    {
+        Velmorin window;
+        QCOMPARE(shownSplashes(), 1);
+        window.show();
+        QTRY_COMPARE(shownSplashes(), 0);
+    }
+
+    // A stored maximised state shows the window while the constructor restores it.
+    storeSettings({{"fullScreen", true}});
+    Velmorin maximised;
+    QTRY_COMPARE(shownSplashes(), 0);
+    QVERIFY(maximised.isVisible());
 }
 
 void TestShell::dateLimits_data()

@@ -170,9 +170,14 @@ private slots:
         QVERIFY(tray()->isVisible());
         QString family;
         runPreferences([&](Preference *dialog) {
+            // A family of the fonts the build scripts install, not the one shown at first; the
+            // box lists it under the name of the locale (such as "나눔명조").
             auto *fonts = dialog->findChild<QFontComboBox *>("fontComboBox");
-            fonts->setCurrentIndex(fonts->count() - 1);
+            const QString shownFirst = fonts->currentText();
+            fonts->setCurrentFont(QFont(QStringLiteral("NanumMyeongjo")));
             family = fonts->currentText();
+            if (family.isEmpty() || family == shownFirst)
+                qFatal("NanumMyeongjo is not listed, or is the family shown at first");
             setBox(dialog, "checkBoxUseBackgroundImage", true);
             setBox(dialog, "radioButtonPaper3", true);
             setBox(dialog, "checkBoxDontUseTrayIcon", true);

@@ -165,6 +165,28 @@ void logo(QPainter &p, const QRectF &r, const QColor &color, const QString &mark
                 color.darker(110), r.height() * 0.32);
 }
 
+// The program's picture, 548 x 584.
+void programPicture(QPainter &p)
+{
+    QLinearGradient g(0, 0, 0, 584);
+    g.setColorAt(0, blue.lighter(150));
+    g.setColorAt(1, navy);
+    p.setPen(QPen(navy.darker(130), 8));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(14, 14, 520, 556), 110, 110);
+    book(p, QRectF(150, 170, 248, 320), QColor(0x7A, 0x3B, 0x1E));
+    p.setBrush(gold);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 12; ++i) {
+        p.save();
+        p.translate(274, 120);
+        p.rotate(i * 30);
+        p.drawRect(QRectF(-3, 38, 6, 26));
+        p.restore();
+    }
+    p.drawEllipse(QPointF(274, 120), 26, 26);
+}
+
 }
 
 int main(int argc, char *argv[])
@@ -319,24 +341,13 @@ int main(int argc, char *argv[])
     });
 
     // Program picture, splash pictures and logos.
-    save(folder, "velmorin.png", 548, 584, [](QPainter &p, const QRectF &) {
-        QLinearGradient g(0, 0, 0, 584);
-        g.setColorAt(0, blue.lighter(150));
-        g.setColorAt(1, navy);
-        p.setPen(QPen(navy.darker(130), 8));
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(14, 14, 520, 556), 110, 110);
-        book(p, QRectF(150, 170, 248, 320), QColor(0x7A, 0x3B, 0x1E));
-        p.setBrush(gold);
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 12; ++i) {
-            p.save();
-            p.translate(274, 120);
-            p.rotate(i * 30);
-            p.drawRect(QRectF(-3, 38, 6, 26));
-            p.restore();
-        }
-        p.drawEllipse(QPointF(274, 120), 26, 26);
+    save(folder, "velmorin.png", 548, 584, [](QPainter &p, const QRectF &) { programPicture(p); });
+    // The same picture, centred in a square, for the desktop's icon theme (not built in).
+    save(folder, "velmorin-icon.png", 256, 256, [](QPainter &p, const QRectF &r) {
+        const qreal scale = r.height() / 584;
+        p.translate((r.width() - 548 * scale) / 2, 0);
+        p.scale(scale, scale);
+        programPicture(p);
     });
     const QStringList motifs { "start-1.png", "start-2.png", "start-3.png" };
     save(folder, motifs[0], 240, 180, [](QPainter &p, const QRectF &r) {

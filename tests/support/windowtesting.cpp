@@ -1,5 +1,7 @@
 #include "windowtesting.h"
 
+#include "httpserver.h"
+
 #include <QSettings>
 
 void storeSettings(const QVariantMap &values)
@@ -18,4 +20,11 @@ QVariantMap storedSettings()
     for (const QString &key : settings.childKeys())
         values.insert(key, settings.value(key));
     return values;
+}
+
+void answerEmptyMassList(HttpServer &server)
+{
+    server.setRoute(QStringLiteral("/missa/iPhoneMissaList.asp"),
+                    QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"));
 }
