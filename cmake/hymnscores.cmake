@@ -17,3 +17,4 @@ add_custom_command(OUTPUT ${velmorin_hymn_score_files}
     COMMENT "Drawing the stand-in hymn scores"
     VERBATIM)
 add_custom_target(velmorin_hymn_scores ALL DEPENDS ${velmorin_hymn_score_files})
+list(APPEND VELMORIN_RESOURCE_TARGETS velmorin_hymn_scores)
