@@ -1,4 +1,5 @@
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "platform.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -66,6 +67,7 @@ private:
 
 void TestViewActions::initTestCase()
 {
+    MissaFixtures::serveDailyMass(server);
     Platform::setTrayMessageObserver([this](const QString &title, const QString &message) {
         trayMessages.append(title + "|" + message);
     });
