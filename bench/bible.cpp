@@ -3,6 +3,7 @@
 // Run build/bench/bench_bible.
 
 #include "bookmarkdialog.h"
+#include "benchreport.h"
 #include "bookmarkstore.h"
 #include "httpserver.h"
 #include "serviceaddresses.h"
@@ -17,28 +18,9 @@
 #include <QTextBrowser>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
-
-struct Summary {
-    double median = 0;
-    double worst = 0;
-    double mean = 0;
-};
-
-Summary summarise(QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Summary s;
-    s.median = ms.at(ms.size() / 2);
-    s.worst = ms.last();
-    for (double m : ms)
-        s.mean += m;
-    s.mean /= ms.size();
-    return s;
-}
 
 // Two bookmarks in each chapter of the first book, before the window starts.
 void storeBookmarks()
@@ -62,12 +44,6 @@ void storeBookmarks()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-}
-
-void report(const char *what, const Summary &s, double budget)
-{
-    std::printf("%-44s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
-                what, s.median, s.mean, s.worst, budget, s.worst < budget ? "ok" : "OVER");
 }
 
 }

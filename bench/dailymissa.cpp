@@ -4,6 +4,7 @@
 // worst last block: all the reading and building happens after it.
 // Run build/bench/bench_dailymissa.
 
+#include "benchreport.h"
 #include "clock.h"
 #include "httpclient.h"
 #include "httpserver.h"
@@ -19,35 +20,10 @@
 #include <QNetworkReply>
 #include <QTextBrowser>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-struct Summary {
-    double median = 0;
-    double worst = 0;
-    double mean = 0;
-};
-
-Summary summarise(QList<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    Summary s;
-    s.median = ms.at(ms.size() / 2);
-    s.worst = ms.last();
-    for (double m : ms)
-        s.mean += m;
-    s.mean /= ms.size();
-    return s;
-}
-
-void report(const char *what, const Summary &s, double budget)
-{
-    std::printf("%-44s median %7.2f ms  mean %7.2f ms  worst %7.2f ms  budget %5.0f ms  %s\n",
-                what, s.median, s.mean, s.worst, budget, s.worst < budget ? "ok" : "OVER");
-}
 
 void runUntil(const std::function<bool()> &done)
 {
