@@ -88,6 +88,7 @@ private slots:
     void todayButtonBringsEverythingBack();
     void newPageEndsThePageStillLoading_data();
     void newPageEndsThePageStillLoading();
+    void windowGoesWhileAPageLoads();
     void prayerRows_data();
     void prayerRows();
     void prayerEndsThePageStillLoading();
@@ -435,6 +436,19 @@ void TestMissa::newPageEndsThePageStillLoading()
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
     QVERIFY(window->statusBar()->currentMessage().isEmpty());
     QCOMPARE(pageManagers(), 0);
+}
+
+void TestMissa::windowGoesWhileAPageLoads()
+{
+    HttpServer::Response silent;
+    silent.neverAnswer = true;
+    server.setRoute(pageRoute(today), silent);
+    startWindow();
+    QTRY_COMPARE(server.requestCount(pagePath), 1);
+    delete window;
+    window = nullptr;
+    QCoreApplication::processEvents();
+    QVERIFY(trayMessages.filter(fetchError).isEmpty());
 }
 
 void TestMissa::prayerRows_data()
