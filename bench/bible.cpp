@@ -4,6 +4,7 @@
 
 #include "benchreport.h"
 #include "bookmarkdialog.h"
+#include "benchreport.h"
 #include "bookmarkstore.h"
 #include "httpserver.h"
 #include "serviceaddresses.h"

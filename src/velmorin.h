@@ -185,6 +185,17 @@ private:
     void abortPendingReplies();
 
     // Daily Mass
+    void addMissaEntry(const QString &title, const QString &link, const QString &description);
+    // Reads lines of the day's page being loaded into missaPageHtml and the tab's title.
+    void addMissaPageLines(const QList<QByteArray> &lines);
+    // Forgets the day's page still loading and aborts it; its end then passes silently.
+    void abortMissaPage();
+    // Tray balloon, status message and "Network Error" page.
+    void reportNetworkError();
+    bool rssTextContinues = false;
+    QString rssHeldSpace;
+    QPointer<QNetworkReply> missaPageReply;
+    QByteArray missaPagePartialLine;
 
     // Saints
     // Points the connection at saint.db, read-only; a missing file is reported, never created.

@@ -2,6 +2,7 @@
 #include "biblebooks.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
@@ -118,6 +119,7 @@ private:
 
 void TestBible::initTestCase()
 {
+    MissaFixtures::serveDailyMass(server);
     QFile resource(":/db/data/bible.db");
     QVERIFY(resource.open(QIODevice::ReadOnly));
     const QString path = referenceDir.filePath("reference.db");

@@ -3,6 +3,7 @@
 #include "bookmarkstore.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
@@ -187,6 +188,7 @@ private slots:
         QSettings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin")).clear();
         answerer = std::make_unique<DialogAnswerer>();
         ServiceAddresses::setServiceOrigin(server.origin());
+        MissaFixtures::serveDailyMass(server);
     }
 
     void cleanup()

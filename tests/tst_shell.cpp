@@ -1,6 +1,7 @@
 #include "aboutdialog.h"
 #include "clock.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "paperstylesheet.h"
 #include "platform.h"
 #include "serviceaddresses.h"
@@ -93,6 +94,7 @@ const char *const rss =
 
 void TestShell::initTestCase()
 {
+    MissaFixtures::serveDailyMass(server);
     server.setRoute("/missa/iPhoneMissaList.asp", rss);
     Platform::setTrayMessageObserver([this](const QString &title, const QString &message) {
         trayMessages.append(title + "|" + message);

@@ -1,6 +1,7 @@
 #include "aboutdialog.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "preference.h"
 #include "serviceaddresses.h"
 #include "softwareupdatedialog.h"
@@ -146,6 +147,7 @@ private:
 private slots:
     void initTestCase()
     {
+        MissaFixtures::serveDailyMass(server);
         server.setRoute("/missa/iPhoneMissaList.asp", rss);
     }
 

@@ -2,6 +2,7 @@
 #include "bookmarkstore.h"
 #include "clock.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "todaysword.h"
@@ -96,6 +97,7 @@ private slots:
         env = std::make_unique<IsolatedEnvironment>();
         QSettings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin")).clear();
         ServiceAddresses::setServiceOrigin(server.origin());
+        MissaFixtures::serveDailyMass(server);
     }
 
     void cleanup()

@@ -1,4 +1,5 @@
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "pdfprinting.h"
 #include "platform.h"
 #include "serviceaddresses.h"
@@ -63,6 +64,7 @@ private:
 
 void TestViewActions::initTestCase()
 {
+    MissaFixtures::serveDailyMass(server);
     Platform::setTrayMessageObserver([this](const QString &title, const QString &message) {
         trayMessages.append(title + "|" + message);
     });

@@ -1,4 +1,5 @@
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "mapsearch.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -36,6 +37,7 @@ void TestWebLinks::init()
     QSettings(QStringLiteral("Tellavon"), QStringLiteral("Velmorin")).clear();
     ServiceAddresses::reset();
     ServiceAddresses::setServiceOrigin(server.origin());
+    MissaFixtures::serveDailyMass(server);
     ServiceAddresses::setBase(ServiceAddresses::mapSearchService, QUrl("https://maps.test.example:8443"));
 }
 

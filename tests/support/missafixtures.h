@@ -1,0 +1,35 @@
+#ifndef MISSAFIXTURES_H
+#define MISSAFIXTURES_H
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class HttpServer;
+
+// Documents in the service's formats for the Daily Mass tab.
+namespace MissaFixtures {
+
+// The day's title in the Mass list.
+QString listTitle(const QDate &date);
+// The link of a day's entry, relative to "/missa/".
+QString link(const QDate &date);
+// The Mass list (the "rss:" prefix declared) with one item per day from first to last.
+QByteArray massList(const QDate &first, const QDate &last);
+
+// The title line's text of a day page.
+QString pageTitle(const QDate &date);
+// The content lines of a day page as shown, in order, joined without separators.
+QString pageContentHtml(const QDate &date);
+// A day page: an EUC-KR title line and a UTF-8 content block with every marker;
+// fillerLines more content lines make it longer.
+QByteArray dayPage(const QDate &date, int fillerLines = 0);
+
+// Answers the Daily Mass requests of a starting window: the list of the days around
+// today and a day page for every date.
+void serveDailyMass(HttpServer &server);
+
+}
+
+#endif
