@@ -7,6 +7,7 @@
 #include "benchreport.h"
 #include "bookmarkstore.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
@@ -55,10 +56,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     IsolatedEnvironment env;
     HttpServer server;
+    MissaFixtures::serveDailyMass(server);
     ServiceAddresses::setServiceOrigin(server.origin());
     storeBookmarks();
 
     Velmorin window;
+    // The Daily Mass tab's first page arrives before anything is timed.
+    auto *missaView = window.findChild<QTextBrowser *>(QStringLiteral("textBrowserDailyMissa"));
+    while (missaView->toPlainText().isEmpty())
+        QCoreApplication::processEvents();
     QElapsedTimer timer;
 
     // Every chapter of every book, clicked in its tree.
