@@ -2,10 +2,10 @@
 // answered by a local server, and reports the resident memory afterwards.
 // bench_startup times what a user waits, from process start to the visible window.
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
-#include "windowtesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     IsolatedEnvironment environment;
     HttpServer server;
-    answerEmptyMassList(server);
+    MissaFixtures::serveDailyMass(server);
     ServiceAddresses::setServiceOrigin(server.origin());
 
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;

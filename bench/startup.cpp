@@ -3,8 +3,8 @@
 // first expose) and takes the time from the process's start to that expose. The Mass list
 // is answered by a local server; home, settings and temporary files are fresh folders.
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "testenvironment.h"
-#include "windowtesting.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     IsolatedEnvironment environment;
     HttpServer server;
-    answerEmptyMassList(server);
+    MissaFixtures::serveDailyMass(server);
     qputenv("VELMORIN_PROBE_SERVICE_ORIGIN", server.origin().toString().toLatin1());
 
     const QString probe = QCoreApplication::applicationDirPath() + "/velmorin_startup_probe";

@@ -116,6 +116,7 @@ void Velmorin::getSaintSearch(const QString &name)
     ui->toolBoxDailyMissa->setCurrentIndex(saintPage);
     QCoreApplication::processEvents();
     abortPendingReplies();
+    abortMissaPage();
     ui->textBrowserDailyMissa->clear();
     ui->textBrowserDailyMissa->setHtml(tr("No search result"));
     statusBar()->showMessage(tr("No search result"), 3000);
@@ -169,6 +170,7 @@ void Velmorin::showSaint(const QModelIndex &index, bool listIsSearch)
     clearSelection(ui->listWidgetPrayer);
     downloadBuffer.clear();
     abortPendingReplies();
+    abortMissaPage();
     const QUrl page = ServiceAddresses::url(ServiceAddresses::serviceMobileHost,
                                             QStringLiteral("/saint/ImgView.asp?saintid=") + saint.id);
     pendingReplies.append(startBufferDownload(page, &Velmorin::replySaintGetHTMLFinished));

@@ -2,6 +2,7 @@
 #include "dialoganswerer.h"
 #include "httpclient.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "pdfprinting.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -112,6 +113,7 @@ void TestHymn::init()
     server.clearRoutes();
     server.clearRequests();
     ServiceAddresses::setServiceOrigin(server.origin());
+    MissaFixtures::serveDailyMass(server);
     // These two start no window, or their own.
     const QByteArray test(QTest::currentTestFunction());
     if (test != "installedScoresAreJpegPictures" && test != "unreadableCopyIsReported")

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTest>
@@ -425,6 +426,7 @@ void TestMissa::newPageEndsThePageStillLoading()
     startWindow();
     QTRY_VERIFY(shows(pageHtml(today, true)));
     QTRY_COMPARE(pageManagers(), 0);
+    QSignalSpy statusMessages(window->statusBar(), &QStatusBar::messageChanged);
 
     calendar()->setSelectedDate(slowDay);
     QTRY_COMPARE(server.requestCount(pagePath), 2);
@@ -434,7 +436,8 @@ void TestMissa::newPageEndsThePageStillLoading()
     QTest::qWait(1000);
     QVERIFY(shows(pageHtml(lastDay, true)));
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    for (const QList<QVariant> &message : statusMessages)
+        QVERIFY(message.at(0).toString() != QLatin1String(fetchError));
     QCOMPARE(pageManagers(), 0);
 }
 

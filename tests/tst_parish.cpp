@@ -1,6 +1,7 @@
 #include "datafiles.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "platform.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -158,6 +159,7 @@ void TestParish::init()
                               QUrl("https://maps.test.example:8443"));
     server.clearRoutes();
     server.clearRequests();
+    MissaFixtures::serveDailyMass(server);
     if (QString(QTest::currentTestFunction()) != "failedCopyIsReported")
         window = new Velmorin;
 }

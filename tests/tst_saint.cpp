@@ -1,5 +1,7 @@
+#include "clock.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "platform.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
@@ -8,6 +10,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -66,6 +69,7 @@ private slots:
     void cleanup();
 
     void dayListFromInstalledDatabase();
+    void saintListFollowsTheDay();
     void searchHitsInFeastOrder();
     void searchByReturnAndButton();
     void searchWithoutHit();
@@ -77,7 +81,9 @@ private slots:
     void cardAndPicturePageRequest();
     void picturesOneAfterAnother();
     void anotherSaintMidChain();
+    void otherPageMidChain_data();
     void otherPageMidChain();
+    void dayPageStillLoadingLeavesTheCard();
     void picturesDeletedAtQuit();
     void picturesInCacheWithoutResourcesFolder();
 
@@ -240,6 +246,25 @@ void TestSaint::dayListFromInstalledDatabase()
     window->getSaintList(2, 30);
     QCOMPARE(list()->count(), 0);
     QCOMPARE(pageTitle(), "오늘의 성인");
+}
+
+void TestSaint::saintListFollowsTheDay()
+{
+    delete window;
+    Clock::setNow(QDateTime(QDate(2026, 9, 20), QTime(10, 0)));
+    server.setRoute("/missa/iPhoneMissaList.asp", QByteArray("not found"), 404);
+    window = new Velmorin;
+    // The Mass list failed: today's saints are listed all the same.
+    QTRY_COMPARE(entries().size(), 4);
+    QVERIFY(entries().first().contains("정하상"));
+
+    widget<QCalendarWidget>("calendarWidgetDailyMissa")->setSelectedDate(QDate(2026, 1, 2));
+    QCOMPARE(entries().size(), 2);
+    QVERIFY(entries().first().contains("대 바실리오"));
+
+    widget<QPushButton>("pushButtonDailyMissa")->click();
+    QCOMPARE(entries().size(), 4);
+    QVERIFY(entries().first().contains("정하상"));
 }
 
 void TestSaint::searchHitsInFeastOrder()
@@ -495,19 +520,59 @@ void TestSaint::anotherSaintMidChain()
     QVERIFY(!QFile::exists(picturePath(2)));
 }
 
+void TestSaint::otherPageMidChain_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::newRow("search without hit") << "search";
+    QTest::newRow("prayer") << "prayer";
+    QTest::newRow("day page") << "day";
+}
+
 void TestSaint::otherPageMidChain()
 {
+    QFETCH(QString, other);
     useFixtureDatabase();
+    server.setRoute("/missa/iPhoneMissaView.asp", MissaFixtures::dayPage(QDate(2026, 7, 26)));
     const int slowPicture = startSlowChain({ "/p/blue.png" });
     QVERIFY(slowPicture > 0);
 
-    window->getSaintSearch("없는 이름");
-    QCOMPARE(page()->toPlainText(), "No search result");
+    if (other == "search") {
+        window->getSaintSearch("없는 이름");
+        QCOMPARE(page()->toPlainText(), "No search result");
+    } else if (other == "prayer") {
+        auto *prayers = widget<QListWidget>("listWidgetPrayer");
+        emit prayers->itemClicked(prayers->item(0));
+    } else {
+        window->getDailyMissa(QDate(2026, 7, 26));
+    }
+    QTRY_VERIFY(!page()->toPlainText().isEmpty() && !page()->toPlainText().contains("Anna"));
+    const QString shown = page()->toHtml();
     QTest::qWait(slowPicture + 1000);
-    QCOMPARE(page()->toPlainText(), "No search result");
+    QCOMPARE(page()->toHtml(), shown);
     QVERIFY(pageImages().isEmpty());
     QVERIFY(!QFile::exists(picturePath(2)));
     QCOMPARE(server.requestCount("/p/blue.png"), 0);
+}
+
+void TestSaint::dayPageStillLoadingLeavesTheCard()
+{
+    useFixtureDatabase();
+    HttpServer::Response slow;
+    slow.body = MissaFixtures::dayPage(QDate(2026, 7, 26));
+    slow.chunkSize = 64;
+    slow.delayMs = 30;
+    server.setRoute("/missa/iPhoneMissaView.asp", slow);
+    routePicturePage("1", {});
+    window->getDailyMissa(QDate(2026, 7, 26));
+    QTRY_COMPARE(server.requestCount("/missa/iPhoneMissaView.asp"), 1);
+
+    window->getSaintList(7, 26);
+    selectSaint("Anna");
+    const QString card = page()->toHtml();
+    QVERIFY(page()->toPlainText().startsWith("성녀 Anna"));
+    // Long enough for the whole day page to have arrived.
+    QTest::qWait(slow.body.size() / slow.chunkSize * slow.delayMs + 1000);
+    QCOMPARE(page()->toHtml(), card);
 }
 
 void TestSaint::picturesDeletedAtQuit()

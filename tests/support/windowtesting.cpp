@@ -1,7 +1,5 @@
 #include "windowtesting.h"
 
-#include "httpserver.h"
-
 #include <QSettings>
 
 void storeSettings(const QVariantMap &values)
@@ -20,11 +18,4 @@ QVariantMap storedSettings()
     for (const QString &key : settings.childKeys())
         values.insert(key, settings.value(key));
     return values;
-}
-
-void answerEmptyMassList(HttpServer &server)
-{
-    server.setRoute(QStringLiteral("/missa/iPhoneMissaList.asp"),
-                    QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><rdf:RDF "
-                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/>"));
 }

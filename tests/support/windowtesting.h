@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QVariantMap>
 
-class HttpServer;
-
 // A named child of a window or dialog; a missing one is a broken form, so the test
 // program ends there.
 template<typename T>
@@ -20,8 +18,5 @@ T *requireChild(const QObject *parent, const char *name)
 // The program's stored settings (group "korrandi").
 void storeSettings(const QVariantMap &values);
 QVariantMap storedSettings();
-
-// Answers the window's start-up request for the Mass list with an empty list.
-void answerEmptyMassList(HttpServer &server);
 
 #endif
