@@ -4,6 +4,7 @@
 
 #include "benchreport.h"
 #include "httpserver.h"
+#include "missafixtures.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     IsolatedEnvironment env;
     HttpServer server;
+    MissaFixtures::serveDailyMass(server);
     ServiceAddresses::setServiceOrigin(server.origin());
 
     Velmorin window;
