@@ -210,7 +210,6 @@ private:
     QHash<HttpClient *, QUrl> recordingProbes;
 
     // Directory
-
     // Empties the page view; a holy-place picture still on its way no longer belongs to it.
     void clearParishPage();
     QPointer<QNetworkReply> holyPlacePicture;
