@@ -6,6 +6,7 @@
 #include "biblequeries.h"
 #include "bibletitles.h"
 #include "databasecopy.h"
+#include "readonlydatabase.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -36,19 +37,10 @@ bool openBibleCopy(QWidget *parent, QSqlDatabase &db, const QTemporaryFile &copy
 {
     if (!copy.isOpen())
         return false;
-    db.setDatabaseName(copy.fileName());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (db.open())
+    if (ReadOnlyDatabase::open(db, copy.fileName()))
         return true;
-    db.setConnectOptions();
     warnNoDatabase(parent, db.lastError().text());
     return false;
-}
-
-void closeBibleCopy(QSqlDatabase &db)
-{
-    db.close();
-    db.setConnectOptions();
 }
 
 void showNoSearchResult(QWidget *parent)
@@ -136,7 +128,7 @@ void Velmorin::getBibleList(const QString &title, const QString &chapter)
     if (!preference.dontUseHighlight)
         showBookmark();
     statusBar()->clearMessage();
-    closeBibleCopy(database);
+    ReadOnlyDatabase::close(database);
 }
 
 void Velmorin::showBible(const QModelIndex &index)
@@ -257,7 +249,7 @@ void Velmorin::on_pushButtonBibleSearch_clicked()
         for (int column = 1; column <= 3; ++column)
             ui->tableViewBibleSearchResult->resizeColumnToContents(column);
         insertSearchResultPage(ui->tabWidgetBible, searchResultTab);
-        closeBibleCopy(database);
+        ReadOnlyDatabase::close(database);
 
         if (bibleSearchModel->rowCount() == 0) {
             showNoSearchResult(this);

@@ -188,8 +188,7 @@ void Velmorin::connectToServer(const QString &urlText)
     inContent = false;
     clearSelection(ui->listWidgetPrayer);
     clearSelection(ui->listWidgetSaint);
-    abortPendingReplies();
-    abortMissaPage();
+    endDailyMissaDownloads();
 
     auto *manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, this, &Velmorin::replyFinished);
@@ -199,8 +198,9 @@ void Velmorin::connectToServer(const QString &urlText)
     connect(reply, &QNetworkReply::errorOccurred, this, &Velmorin::errorOccur);
 }
 
-void Velmorin::abortMissaPage()
+void Velmorin::endDailyMissaDownloads()
 {
+    abortPendingReplies();
     missaPagePartialLine.clear();
     if (QNetworkReply *loading = missaPageReply.data()) {
         missaPageReply.clear();
@@ -266,8 +266,7 @@ void Velmorin::selectPrayerItem(QListWidgetItem *item)
     const QByteArray bytes = page.readAll();
     page.close();
     saintPictureIndex = 0;
-    abortPendingReplies();
-    abortMissaPage();
+    endDailyMissaDownloads();
     clearSelection(ui->listWidgetDailyMissa);
     clearSelection(ui->listWidgetSaint);
     ui->textBrowserDailyMissa->setHtml(utf8Html(bytes));

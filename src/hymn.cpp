@@ -2,12 +2,13 @@
 #include "velmorin.h"
 #include "ui_velmorin.h"
 
+#include "databasecopy.h"
 #include "hymnlist.h"
 #include "hymnsheet.h"
 #include "platform.h"
+#include "readonlydatabase.h"
 #include "serviceaddresses.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPixmap>
@@ -26,32 +27,13 @@ void warn(QWidget *parent, const QString &text)
     QMessageBox::warning(parent, QStringLiteral("Error"), text);
 }
 
-// Copies the built-in hymnal into the temporary file; the error text, or empty.
-QString copyHymnal(QTemporaryFile &copy)
-{
-    QFile resource(QStringLiteral(":/db/data/gospel.db"));
-    if (!resource.open(QIODevice::ReadOnly))
-        return resource.errorString();
-    if (!copy.open())
-        return copy.errorString();
-    const QByteArray bytes = resource.readAll();
-    if (bytes.isEmpty())
-        return resource.errorString();
-    if (copy.write(bytes) != bytes.size() || !copy.flush())
-        return copy.errorString();
-    return QString();
-}
-
 }
 
 void Velmorin::getHymnList()
 {
-    QString error = copyHymnal(hymnDbFile);
+    QString error = DatabaseCopy::copyResource(QStringLiteral(":/db/data/gospel.db"), hymnDbFile);
     if (error.isEmpty()) {
-        // Read-only, so that a missing copy is never created empty.
-        database.setDatabaseName(hymnDbFile.fileName());
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open()) {
+        if (ReadOnlyDatabase::open(database, hymnDbFile.fileName())) {
             hymnModel->setQuery(QStringLiteral("SELECT * FROM gospel"), database);
             while (hymnModel->canFetchMore())
                 hymnModel->fetchMore();
@@ -60,8 +42,7 @@ void Velmorin::getHymnList()
         } else {
             error = database.lastError().text();
         }
-        database.close();
-        database.setConnectOptions();
+        ReadOnlyDatabase::close(database);
     }
     // The copy is needed only while the rows load; nothing is left to remove later.
     hymnDbFile.close();

@@ -8,6 +8,7 @@
 #include "parishqueries.h"
 #include "parishrows.h"
 #include "platform.h"
+#include "readonlydatabase.h"
 #include "serviceaddresses.h"
 
 #include <QFile>
@@ -34,8 +35,7 @@ void warn(QWidget *parent, const QString &text)
     QMessageBox::warning(parent, QStringLiteral("Error"), text);
 }
 
-// Runs one statement into a model over the directory copy, opened read-only so that a
-// missing file is never created empty. When the copy does not open, the warning names the
+// Runs one statement into a model over the directory copy. When the copy does not open, the warning names the
 // query and the model is emptied, so no page is built from an earlier query's rows.
 void loadDirectoryRows(QWidget *parent, QSqlDatabase &db, const QTemporaryFile &copy,
                        QSqlQueryModel *model, const QString &errorPrefix,
@@ -44,18 +44,14 @@ void loadDirectoryRows(QWidget *parent, QSqlDatabase &db, const QTemporaryFile &
 {
     QString error = copy.errorString();
     if (copy.isOpen()) {
-        db.setDatabaseName(copy.fileName());
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
+        if (ReadOnlyDatabase::open(db, copy.fileName())) {
             model->setQuery(statement(db, value));
             while (model->canFetchMore())
                 model->fetchMore();
-            db.close();
-            db.setConnectOptions();
+            ReadOnlyDatabase::close(db);
             return;
         }
         error = db.lastError().text();
-        db.setConnectOptions();
     }
     model->clear();
     warn(parent, errorPrefix + error);

@@ -2,6 +2,7 @@
 #include "ui_velmorin.h"
 
 #include "platform.h"
+#include "readonlydatabase.h"
 #include "saintcard.h"
 #include "saintlist.h"
 #include "saintpictures.h"
@@ -46,12 +47,9 @@ bool Velmorin::openSaintDatabase()
     if (!QFileInfo(path).isFile()) {
         error = path;
     } else {
-        database.setDatabaseName(path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open())
+        if (ReadOnlyDatabase::open(database, path))
             return true;
         error = database.lastError().text();
-        database.setConnectOptions();
     }
     QMessageBox::warning(this, QStringLiteral("Error"),
                          QStringLiteral("Saint Database file does not exist\n") + error);
@@ -78,8 +76,7 @@ void Velmorin::getSaintList(int month, int day, const QString &name)
                                          ui->listWidgetSaint);
         saintItemRow.insert(item, row);
     }
-    database.close();
-    database.setConnectOptions();
+    ReadOnlyDatabase::close(database);
 }
 
 void Velmorin::getSaintSearch(const QString &name)
@@ -115,8 +112,7 @@ void Velmorin::getSaintSearch(const QString &name)
     ui->tabWidget->setCurrentIndex(0);
     ui->toolBoxDailyMissa->setCurrentIndex(saintPage);
     QCoreApplication::processEvents();
-    abortPendingReplies();
-    abortMissaPage();
+    endDailyMissaDownloads();
     ui->textBrowserDailyMissa->clear();
     ui->textBrowserDailyMissa->setHtml(tr("No search result"));
     statusBar()->showMessage(tr("No search result"), 3000);
@@ -169,8 +165,7 @@ void Velmorin::showSaint(const QModelIndex &index, bool listIsSearch)
     clearSelection(ui->listWidgetDailyMissa);
     clearSelection(ui->listWidgetPrayer);
     downloadBuffer.clear();
-    abortPendingReplies();
-    abortMissaPage();
+    endDailyMissaDownloads();
     const QUrl page = ServiceAddresses::url(ServiceAddresses::serviceMobileHost,
                                             QStringLiteral("/saint/ImgView.asp?saintid=") + saint.id);
     pendingReplies.append(startBufferDownload(page, &Velmorin::replySaintGetHTMLFinished));

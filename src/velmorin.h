@@ -188,8 +188,9 @@ private:
     void addMissaEntry(const QString &title, const QString &link, const QString &description);
     // Reads lines of the day's page being loaded into missaPageHtml and the tab's title.
     void addMissaPageLines(const QList<QByteArray> &lines);
-    // Forgets the day's page still loading and aborts it; its end then passes silently.
-    void abortMissaPage();
+    // Every page the Daily Mass tab shows ends the saint picture chain and forgets the
+    // day's page still loading, which is aborted; their ends then pass silently.
+    void endDailyMissaDownloads();
     // Tray balloon, status message and "Network Error" page.
     void reportNetworkError();
     bool rssTextContinues = false;
