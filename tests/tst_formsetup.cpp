@@ -717,12 +717,12 @@ void TestFormSetup::actions()
         QVERIFY(a->icon().isNull());
         return;
     }
-    // The icon is the built-in image itself, at the image's own size.
-    const QImage image(icon);
+    // The icon is the built-in image itself, at the image's own size. Both sides go through a
+    // pixmap, so semi-transparent pixels are rounded along the same path on every processor.
+    const QPixmap image(icon);
     QCOMPARE(image.size(), iconSize);
     QCOMPARE(a->icon().availableSizes(), QList<QSize>{ iconSize });
-    QCOMPARE(a->icon().pixmap(iconSize).toImage().convertToFormat(QImage::Format_ARGB32),
-             image.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(a->icon().pixmap(iconSize).toImage(), image.toImage());
 }
 
 namespace {
