@@ -4,6 +4,14 @@
 # VELMORIN_QUICK=1 skips the sanitizer pass (never in CI).
 set -uo pipefail
 cd "$(dirname "$0")"
+
+# GCC 12's AddressSanitizer can crash at start under the wider address randomisation of some
+# kernels (vm.mmap_rnd_bits above 28): there, run everything without address randomisation.
+if [ "$(cat /proc/sys/vm/mmap_rnd_bits 2>/dev/null || echo 0)" -gt 28 ] &&
+    [ $((0x$(cat /proc/self/personality) & 0x40000)) -eq 0 ] &&
+    setarch "$(uname -m)" -R true 2>/dev/null; then
+    exec setarch "$(uname -m)" -R ./test.sh "$@"
+fi
 . scripts/deps.sh
 velmorin_install_deps || exit 1
 

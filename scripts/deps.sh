@@ -1,5 +1,5 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs when any is missing.
-velmorin_packages=(cmake ninja-build g++ python3 qt6-base-dev libqt6sql6-sqlite qt6-5compat-dev
+velmorin_packages=(cmake ninja-build make g++ python3 qt6-base-dev libqt6sql6-sqlite qt6-5compat-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev xvfb xauth fonts-nanum
     desktop-file-utils)
 
@@ -12,9 +12,17 @@ velmorin_install_deps() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing and there is no sudo to install them with." >&2
+            echo "Install them as root, then run this again:" >&2
+            echo "    apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
 # velmorin_build DIR BUILD_TYPE TARGET [cmake options...]: configures once (with CMake's

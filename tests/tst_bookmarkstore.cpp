@@ -265,8 +265,10 @@ private slots:
         });
         other->start();
         otherHoldsLock.acquire();
+        // Long enough for the insert below to be waiting on the lock even on a slow machine,
+        // well inside the 5 s the connection waits for a lock.
         QThread *releaser = QThread::create([&] {
-            QThread::msleep(100);
+            QThread::msleep(1000);
             otherMayCommit.release();
         });
         releaser->start();

@@ -244,7 +244,7 @@ void TestDataContent::generatorsAreReproducible()
     QTemporaryDir dir;
     const QString output = dir.filePath(name);
     QProcess python;
-    python.start("python3", { QStringLiteral(VELMORIN_SOURCE_DIR "/tools/") + tool,
+    python.start(QStringLiteral(VELMORIN_PYTHON), { QStringLiteral(VELMORIN_SOURCE_DIR "/tools/") + tool,
                               QStringLiteral(VELMORIN_SOURCE_DIR "/data"), output });
     QVERIFY(python.waitForFinished(120000));
     QCOMPARE(python.exitCode(), 0);

@@ -345,7 +345,8 @@ void TestFormTexts::languageChange()
     // Translated shortcut and date format take effect.
     QCOMPARE(ui.action_BibleWorldSearch->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QCOMPARE(ui.dateEditDailyMissa->displayFormat(), QStringLiteral("dd/MM/yyyy"));
-    QCOMPARE(ui.dateEditDailyMissa->text(), ui.dateEditDailyMissa->date().toString("dd/MM/yyyy"));
+    QCOMPARE(ui.dateEditDailyMissa->text(),
+             ui.dateEditDailyMissa->locale().toString(ui.dateEditDailyMissa->date(), u"dd/MM/yyyy"));
     QCOMPARE(window.windowTitle(), QStringLiteral("TMS"));
     QCOMPARE(ui.listWidgetPrayer->item(0)->text(), QStringLiteral("Sign of the Cross"));
     QCOMPARE(ui.tabWidgetBible->tabText(0), QStringLiteral("AT"));

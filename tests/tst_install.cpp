@@ -57,7 +57,8 @@ private slots:
         const QString program = entryValue("Exec");
         QVERIFY(!program.isEmpty());
         const QFileInfo installed(prefix.path() + "/bin/" + program);
-        QVERIFY2(installed.isExecutable(), qPrintable(installed.filePath()));
+        // The mode bits, not access(): a temporary folder may be mounted without exec.
+        QVERIFY2(installed.permissions() & QFile::ExeOwner, qPrintable(installed.filePath()));
         QCOMPARE(installed.canonicalFilePath(),
                  QFileInfo(prefix.path() + "/lib/velmorin/bin/velmorin").canonicalFilePath());
     }

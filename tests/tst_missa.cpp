@@ -206,7 +206,8 @@ void TestMissa::startShowsListAndTodaysPage()
         server.setRoute(pageRoute(today), ::inPieces(MissaFixtures::dayPage(today), 3, 1));
     }
     startWindow();
-    QTRY_VERIFY(shows(pageHtml(today, true)));
+    // Some hundred pieces, each a turn of the event loop: a loaded machine needs its time.
+    QTRY_VERIFY_WITH_TIMEOUT(shows(pageHtml(today, true)), 30000);
 
     QCOMPARE(list()->count(), 5);
     QCOMPARE(list()->item(2)->text(),
@@ -235,7 +236,7 @@ void TestMissa::todaysEntryIsCurrentWhileTheListArrives()
     // Slow enough that the last entries are still on their way when today's arrives.
     server.setRoute(listPath, ::inPieces(MissaFixtures::massList(firstDay, lastDay.addDays(10)), 5, 2));
     startWindow();
-    QTRY_VERIFY(list()->count() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(list()->count() >= 3, 30000);
     QVERIFY(list()->count() < 15);
     QCOMPARE(list()->currentRow(), 2);
     QVERIFY(list()->selectedItems().isEmpty());

@@ -88,15 +88,15 @@ void TestPlatform::resourcesFolderAndDownloads()
         QCOMPARE(Platform::resourcesPath(), environment.resources());
         QCOMPARE(Platform::downloadPath(), environment.resources());
 
-        QFile::setPermissions(environment.resources(), QFile::ReadOwner | QFile::ExeOwner);
-        if (!QFileInfo(environment.resources()).isWritable()) {
-            // A read-only install: pictures go to the per-user cache.
-            const QString cache = Platform::downloadPath();
-            QVERIFY(cache.startsWith(environment.root() + "/cache"));
-            QVERIFY(QFileInfo(cache).isDir());
-        }
-        QFile::setPermissions(environment.resources(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A Resources folder nobody can write to, root included (a path under a plain file):
+        // pictures go to the per-user cache.
+        QFile blocker(environment.root() + "/blocker");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Platform::setResourcesPath(blocker.fileName() + "/Resources");
+        const QString cache = Platform::downloadPath();
+        QVERIFY(cache.startsWith(environment.root() + "/cache"));
+        QVERIFY(QFileInfo(cache).isDir());
     }
     QCOMPARE(Platform::resourcesPath(),
              QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../Resources"));

@@ -128,13 +128,18 @@ void TestShell::constructionCompletes()
 {
     // Showing the restored chapter clears the status bar; without the restore "Starts..." stays.
     storeSettings({{"ingorePrevSetting", true}});
+    QElapsedTimer building;
+    building.start();
     Velmorin window;
+    // The message stays 1.5 s: a machine slow enough to take longer over the window sees it gone.
+    const bool messageMayHaveExpired = building.elapsed() >= 1500;
     QCOMPARE(window.windowTitle(), QString("Tellavon Mobile Service"));
     QCOMPARE(window.windowIconText(), QString("Tellavon Mobile Service"));
     QVERIFY(!window.isVisible());
     QVERIFY(child<QLabel>(&window, "labelHymnBuffer")->isHidden());
     QVERIFY(child<QWidget>(&window, "progressBarHymn")->isHidden());
-    QCOMPARE(window.statusBar()->currentMessage(), QString("Starts..."));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             messageMayHaveExpired ? QString() : QString("Starts..."));
 
     const QFont chapterFont = child<QLabel>(&window, "labelCurrentBible")->font();
     QCOMPARE(chapterFont.pointSize(), 12);

@@ -24,7 +24,9 @@ QByteArray reasonPhrase(int status)
 HttpServer::HttpServer(QObject *parent)
     : QObject(parent), m_server(new QTcpServer(this))
 {
-    m_server->listen(QHostAddress::LocalHost, 0);
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        qFatal("The test server cannot listen on 127.0.0.1: %s",
+               qPrintable(m_server->errorString()));
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
