@@ -4,14 +4,6 @@
 # VELMORIN_QUICK=1 skips the sanitizer pass (never in CI).
 set -uo pipefail
 cd "$(dirname "$0")"
-
-# GCC 12's AddressSanitizer can crash at start under the wider address randomisation of some
-# kernels (vm.mmap_rnd_bits above 28): there, run everything without address randomisation.
-if [ "$(cat /proc/sys/vm/mmap_rnd_bits 2>/dev/null || echo 0)" -gt 28 ] &&
-    [ $((0x$(cat /proc/self/personality) & 0x40000)) -eq 0 ] &&
-    setarch "$(uname -m)" -R true 2>/dev/null; then
-    exec setarch "$(uname -m)" -R ./test.sh "$@"
-fi
 . scripts/deps.sh
 velmorin_install_deps || exit 1
 
@@ -27,9 +19,16 @@ if [ "${VELMORIN_QUICK:-0}" = 1 ] && [ "${CI:-}" != true ]; then
     exit $status
 fi
 
-velmorin_build build-asan Debug all -DVELMORIN_SANITIZE=ON || exit 1
+# GCC 12's AddressSanitizer can crash at start under the wider address randomisation of some
+# kernels (vm.mmap_rnd_bits above 28), so sanitized programs, the build's own included, run
+# without address randomisation wherever the system allows that.
+no_aslr=()
+setarch "$(uname -m)" -R true 2>/dev/null && no_aslr=(setarch "$(uname -m)" -R)
+
+"${no_aslr[@]}" bash -c '. scripts/deps.sh && velmorin_build build-asan Debug all -DVELMORIN_SANITIZE=ON' ||
+    exit 1
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    "${no_aslr[@]}" ctest --test-dir build-asan --output-on-failure -j "$jobs"
 asan_status=$?
 
 [ $status -eq 0 ] && [ $asan_status -eq 0 ]
