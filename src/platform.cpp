@@ -37,6 +37,12 @@ QString openerProgram()
 #endif
 }
 
+OpenerObserver &openerObserver()
+{
+    static OpenerObserver observer;
+    return observer;
+}
+
 TrayMessageObserver &trayObserver()
 {
     static TrayMessageObserver observer;
@@ -49,6 +55,8 @@ bool startOpener(const QStringList &arguments)
         qDebug() << "could not start" << openerProgram();
         return false;
     }
+    if (openerObserver())
+        openerObserver()(arguments);
     return true;
 }
 
@@ -109,6 +117,11 @@ bool openInMediaPlayer(const QString &url)
 void setOpenerProgram(const QString &program)
 {
     openerOverride() = program;
+}
+
+void setOpenerObserver(OpenerObserver observer)
+{
+    openerObserver() = std::move(observer);
 }
 
 void setDockMenu(QMenu *menu)

@@ -2,6 +2,7 @@
 #define PLATFORM_H
 
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <functional>
 
@@ -29,6 +30,10 @@ bool openInMediaPlayer(const QString &url);
 // The program that stands for the system opener (tests point it at a recorder);
 // empty for the system's own.
 void setOpenerProgram(const QString &program);
+// Told the arguments handed to each opener process once it has started; a launch that
+// fails to start is not reported.
+using OpenerObserver = std::function<void(const QStringList &arguments)>;
+void setOpenerObserver(OpenerObserver observer);
 
 void setDockMenu(QMenu *menu);
 void requestAttention(QWidget *window, int msecs = 0);

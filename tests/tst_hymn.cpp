@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -450,34 +451,37 @@ void TestHymn::playHandsOverTheRecording()
     if (chosenMeanwhile)
         showHymn(chosenMeanwhile);
 
-    QTRY_COMPARE(opener.calls().size(), 1);
-    const QString address = server.origin().toString() + recordingPath(1);
-    QCOMPARE(opener.calls().first(), QStringList{ address });
+    // The probe is gone once its answer is handled: every launch has been made.
+    QTRY_COMPARE(headClients(), clients);
+    const QList<QStringList> expected{ { server.origin().toString() + recordingPath(1) } };
+    QCOMPARE(opener.launches(), expected);
     const QList<HttpServer::Request> requests = requestsFor("/sungga/mp3/");
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().method, QByteArray("HEAD"));
     QCOMPARE(requests.first().path, recordingPath(1));
-    QTRY_COMPARE(headClients(), clients);
     QVERIFY(messages().isEmpty());
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestHymn::twoPressesTwoHandOffs()
 {
     FakeOpener opener;
+    const int clients = headClients();
     showHymn(1);
     widget<QPushButton>("pushButtonHymnPlay")->click();
     showHymn(3);
     widget<QPushButton>("pushButtonHymnPlay")->click();
-    QTRY_COMPARE(opener.calls().size(), 2);
-    QStringList addresses;
-    for (const QStringList &call : opener.calls()) {
-        QCOMPARE(call.size(), 1);
-        addresses.append(call.first());
-    }
-    addresses.sort();
+    QTRY_COMPARE(headClients(), clients);
+    // The two answers may come in either order.
+    const auto sorted = [](QList<QStringList> launches) {
+        std::sort(launches.begin(), launches.end());
+        return launches;
+    };
     const QString origin = server.origin().toString();
-    QCOMPARE(addresses, (QStringList{ origin + recordingPath(1), origin + recordingPath(3) }));
+    const QList<QStringList> expected{ { origin + recordingPath(1) }, { origin + recordingPath(3) } };
+    QCOMPARE(sorted(opener.launches()), expected);
     QCOMPARE(requestsFor("/sungga/mp3/").size(), 2);
+    QTRY_COMPARE(sorted(opener.calls()), expected);
 }
 
 void TestHymn::hymnPositionRoundTrip()

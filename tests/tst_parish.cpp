@@ -57,6 +57,13 @@ QString simplified(const QString &text)
     return QString(text).replace(QChar(0x00A0), u' ').simplified();
 }
 
+// The one launch of the map button for an address: the test map service's search for it.
+QList<QStringList> mapSearchLaunch(const QString &address)
+{
+    return { { "https://maps.test.example:8443/?q="
+               + QString::fromLatin1(QUrl::toPercentEncoding(address)) } };
+}
+
 }
 
 // The Parish tab of the real window over the built-in directory database, offscreen.
@@ -385,12 +392,11 @@ void TestParish::dioceseClickKeepsThePage()
     QCOMPARE(page()->toHtml(), shown);
 
     widget<QPushButton>("pushButtonParishMapView")->click();
-    QTRY_COMPARE(opener.calls().size(), 1);
     const ParishFacts f = facts.value(parishTree()->topLevelItem(0)->text(0) + '/'
                                       + first->text(0).chopped(3));
-    QCOMPARE(opener.calls().first(),
-             QStringList("https://maps.test.example:8443/?q="
-                         + QString::fromLatin1(QUrl::toPercentEncoding(f.mapAddress))));
+    const QList<QStringList> expected = mapSearchLaunch(f.mapAddress);
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestParish::holyPlacePageWithPicture_data()
@@ -585,12 +591,11 @@ void TestParish::searchMissWarns()
     QCOMPARE(answerer->seen().last().text, "찾으시는  " + place->text(0) + "는 없습니다.");
 
     widget<QPushButton>("pushButtonParishMapView")->click();
-    QTRY_COMPARE(opener.calls().size(), 1);
     const QString addr1 = queryValue(reference, "SELECT addr1 FROM shrine WHERE name1 = ?",
                                      { place->text(0) }).toString();
-    QCOMPARE(opener.calls().first(),
-             QStringList("https://maps.test.example:8443/?q="
-                         + QString::fromLatin1(QUrl::toPercentEncoding(addr1))));
+    const QList<QStringList> expected = mapSearchLaunch(addr1);
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestParish::emptySearchDoesNothing()
@@ -644,13 +649,12 @@ void TestParish::mapButtonHandsTheAddressOver()
     QTreeWidgetItem *church = parishTree()->topLevelItem(7)->child(4);
     parishTree()->setCurrentItem(church);
     map->click();
-    QTRY_COMPARE(opener.calls().size(), 1);
     const ParishFacts f = facts.value(parishTree()->topLevelItem(7)->text(0) + '/'
                                       + church->text(0).chopped(3));
     QVERIFY(f.mapAddress.contains(' '));
-    QCOMPARE(opener.calls(),
-             QList<QStringList>{ { "https://maps.test.example:8443/?q="
-                                   + QString::fromLatin1(QUrl::toPercentEncoding(f.mapAddress)) } });
+    const QList<QStringList> expected = mapSearchLaunch(f.mapAddress);
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestParish::failedCopyIsReported()

@@ -26,8 +26,9 @@ void TestPlatform::openerGetsExactlyOneArgument()
     FakeOpener opener;
     const QString address = "http://www.tellavon.example/a b?x=1&y=2;ls";
     QVERIFY(Platform::openUrl(address));
-    QTRY_COMPARE(opener.calls().size(), 1);
-    QCOMPARE(opener.calls().first(), QStringList { address });
+    const QList<QStringList> expected { { address } };
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestPlatform::openerRefusesWhatIsNoWebAddress_data()
@@ -48,10 +49,7 @@ void TestPlatform::openerRefusesWhatIsNoWebAddress()
     QVERIFY(!Platform::isWebAddress(address));
     QVERIFY(!Platform::openUrl(address));
     QVERIFY(!Platform::openInMediaPlayer(address));
-    // A call that had started would have written by now; the recorder writes at once.
-    QVERIFY(Platform::openUrl("https://maps.google.com/?q=x"));
-    QTRY_COMPARE(opener.calls().size(), 1);
-    QCOMPARE(opener.calls().first(), QStringList { "https://maps.google.com/?q=x" });
+    QCOMPARE(opener.launches(), QList<QStringList> {});
 }
 
 void TestPlatform::mediaPlayerHandOff()
@@ -59,12 +57,13 @@ void TestPlatform::mediaPlayerHandOff()
     FakeOpener opener;
     const QString recording = "http://music.tellavon.example/sungga/mp3/001.mp3";
     QVERIFY(Platform::openInMediaPlayer(recording));
-    QTRY_COMPARE(opener.calls().size(), 1);
 #ifdef Q_OS_MACOS
-    QCOMPARE(opener.calls().first(), (QStringList { "-a", "QuickTime Player", recording }));
+    const QList<QStringList> expected { { "-a", "QuickTime Player", recording } };
 #else
-    QCOMPARE(opener.calls().first(), QStringList { recording });
+    const QList<QStringList> expected { { recording } };
 #endif
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestPlatform::trayMessagesAreObservable()

@@ -429,8 +429,9 @@ private slots:
         auto *dialog = topLevel<SoftwareUpdateDialog>();
         QVERIFY(dialog->isVisible());
         dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Yes)->click();
-        QTRY_COMPARE(opener.calls().size(), 1);
-        QCOMPARE(opener.calls().first(), QStringList { "http://dl.example/v.dmg" });
+        const QList<QStringList> expected { { "http://dl.example/v.dmg" } };
+        QCOMPARE(opener.launches(), expected);
+        QTRY_COMPARE(opener.calls(), expected);
     }
 
     void manualShowsTheGuideAt800x460()
@@ -528,11 +529,11 @@ private slots:
                      ServiceAddresses::base(ServiceAddresses::conferenceSite).toString());
             QCOMPARE(spy.first().at(1).toBool(), false);
         }
-        if (opens) {
-            QTRY_COMPARE(opener.calls().size(), 1);
-            QCOMPARE(opener.calls().first(),
-                     QStringList { ServiceAddresses::base(ServiceAddresses::conferenceSite).toString() });
-        }
+        QList<QStringList> expected;
+        if (opens)
+            expected.append(QStringList { ServiceAddresses::base(ServiceAddresses::conferenceSite).toString() });
+        QCOMPARE(opener.launches(), expected);
+        QTRY_COMPARE(opener.calls(), expected);
     }
 };
 

@@ -96,8 +96,9 @@ void TestWebLinks::siteActions()
     window.statusBar()->clearMessage();
     window.findChild<QAction *>(action)->trigger();
     QCOMPARE(window.statusBar()->currentMessage(), status);
-    QTRY_COMPARE(opener.calls().size(), 1);
-    QCOMPARE(opener.calls(), QList<QStringList>{{address}});
+    const QList<QStringList> expected{{address}};
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestWebLinks::mapSearchOpensOneAddress_data()
@@ -117,8 +118,9 @@ void TestWebLinks::mapSearchOpensOneAddress()
     Velmorin window;
     // The slot's one-argument form is the map search.
     QVERIFY(QMetaObject::invokeMethod(&window, "openWebSite", Q_ARG(QString, text)));
-    QTRY_COMPARE(opener.calls().size(), 1);
-    QCOMPARE(opener.calls(), QList<QStringList>{{"https://maps.test.example:8443/?q=" + query}});
+    const QList<QStringList> expected{{"https://maps.test.example:8443/?q=" + query}};
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestWebLinks::addressOpensUnchanged()
@@ -127,8 +129,9 @@ void TestWebLinks::addressOpensUnchanged()
     FakeOpener opener;
     Velmorin window;
     window.openWebSite(address, false);
-    QTRY_COMPARE(opener.calls().size(), 1);
-    QCOMPARE(opener.calls(), QList<QStringList>{{address}});
+    const QList<QStringList> expected{{address}};
+    QCOMPARE(opener.launches(), expected);
+    QTRY_COMPARE(opener.calls(), expected);
 }
 
 void TestWebLinks::nothingOpened_data()
@@ -148,11 +151,7 @@ void TestWebLinks::nothingOpened()
     FakeOpener opener;
     Velmorin window;
     window.openWebSite(url, isUseGoogleMap);
-    // A later address arrives alone: the first call handed nothing over.
-    const QString later = "http://later.test.example";
-    window.openWebSite(later, false);
-    QTRY_COMPARE(opener.calls().size(), 1);
-    QCOMPARE(opener.calls(), QList<QStringList>{{later}});
+    QCOMPARE(opener.launches(), QList<QStringList>{});
 }
 
 QTEST_MAIN(TestWebLinks)

@@ -69,10 +69,12 @@ FakeOpener::FakeOpener()
 {
     qputenv("FAKE_OPENER_LOG", QFile::encodeName(m_dir.path() + "/calls"));
     Platform::setOpenerProgram(QStringLiteral(VELMORIN_SOURCE_DIR "/tests/support/fake-opener.sh"));
+    Platform::setOpenerObserver([this](const QStringList &arguments) { m_launches.append(arguments); });
 }
 
 FakeOpener::~FakeOpener()
 {
+    Platform::setOpenerObserver(nullptr);
     qputenv("FAKE_OPENER_LOG", m_savedLog);
     Platform::setOpenerProgram(QString());
 }

@@ -33,12 +33,15 @@ class FakeOpener
 public:
     FakeOpener();
     ~FakeOpener();
-    // One entry a call, its arguments in order.
+    // One entry a launch, its arguments in order: filled by the program as it starts each one.
+    QList<QStringList> launches() const { return m_launches; }
+    // One entry a call, its arguments in order: what the processes wrote down, each when it ran.
     QList<QStringList> calls() const;
 
 private:
     QTemporaryDir m_dir;
     QByteArray m_savedLog;
+    QList<QStringList> m_launches;
 };
 
 #endif
