@@ -40,16 +40,19 @@ void TestHttpClient::getDeliversBlocksAndFinishes()
     for (int i = 0; i < 300; ++i)
         response.body += "<item>" + QByteArray::number(i) + "</item>\n";
     response.chunkSize = 700;
-    response.delayMs = 10;
+    response.paced = true;
     server.setRoute("/missa/iPhoneMissaList.asp", response);
+    const int pieces = (response.body.size() + response.chunkSize - 1) / response.chunkSize;
 
     HttpClient http;
     QByteArray received;
     int blocks = 0;
+    // The next piece leaves the server only once the block before it is read.
     connect(&http, &HttpClient::readyRead, this, [&](const HttpResponseHeader &header) {
         QCOMPARE(header.statusCode(), 200);
         ++blocks;
         received += http.readAll();
+        server.sendNextPiece();
     });
     QSignalSpy finished(&http, &HttpClient::requestFinished);
     const int hostId = http.setHost("127.0.0.1", server.port());
@@ -62,7 +65,7 @@ void TestHttpClient::getDeliversBlocksAndFinishes()
     QCOMPARE(ends.at(1).id, getId);
     QCOMPARE(ends.at(1).error, false);
     QCOMPARE(received, response.body);
-    QVERIFY(blocks > 1);
+    QVERIFY(blocks >= pieces);
     QCOMPARE(http.bytesAvailable(), 0);
 }
 

@@ -1,6 +1,5 @@
 #include "httpserver.h"
 
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -17,6 +16,11 @@ QByteArray reasonPhrase(int status)
     case 500: return "Internal Server Error";
     default: return "Status";
     }
+}
+
+bool connected(const QTcpSocket *socket)
+{
+    return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
 }
@@ -76,6 +80,14 @@ int HttpServer::requestCount(const QString &path) const
     return count;
 }
 
+void HttpServer::sendNextPiece()
+{
+    for (auto body = m_paced.begin(); body != m_paced.end();) {
+        body->rest = connected(body->socket) ? writePiece(*body) : QByteArray();
+        body = body->rest.isEmpty() ? m_paced.erase(body) : body + 1;
+    }
+}
+
 void HttpServer::readRequest(QTcpSocket *socket)
 {
     QByteArray &buffer = m_pending[socket];
@@ -124,24 +136,37 @@ void HttpServer::answer(QTcpSocket *socket, const Request &request)
     socket->write(head);
     const QByteArray body = request.method == "HEAD" ? QByteArray() : response.body;
     if (response.chunkSize > 0 && !body.isEmpty()) {
-        writeChunks(socket, body, response.chunkSize, response.delayMs);
+        Body pieces { socket, body, response.chunkSize };
+        if (!response.paced) {
+            writeChunks(pieces, response.delayMs);
+            return;
+        }
+        pieces.rest = writePiece(pieces);
+        if (!pieces.rest.isEmpty())
+            m_paced.append(pieces);
         return;
     }
     socket->write(body);
     socket->disconnectFromHost();
 }
 
-void HttpServer::writeChunks(QTcpSocket *socket, QByteArray rest, int chunkSize, int delayMs)
+void HttpServer::writeChunks(const Body &body, int delayMs)
 {
-    QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(delayMs, this, [this, guard, rest, chunkSize, delayMs] {
-        if (!guard)
+    QTimer::singleShot(delayMs, this, [this, body, delayMs] {
+        if (!connected(body.socket))
             return;
-        guard->write(rest.left(chunkSize));
-        guard->flush();
-        if (rest.size() > chunkSize)
-            writeChunks(guard, rest.mid(chunkSize), chunkSize, delayMs);
-        else
-            guard->disconnectFromHost();
+        const QByteArray rest = writePiece(body);
+        if (!rest.isEmpty())
+            writeChunks({ body.socket, rest, body.chunkSize }, delayMs);
     });
+}
+
+QByteArray HttpServer::writePiece(const Body &body)
+{
+    body.socket->write(body.rest.left(body.chunkSize));
+    body.socket->flush();
+    if (body.rest.size() > body.chunkSize)
+        return body.rest.mid(body.chunkSize);
+    body.socket->disconnectFromHost();
+    return QByteArray();
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -21,9 +22,11 @@ public:
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
-        // When set, the body is written in pieces of this size, one every delayMs.
+        // When set, the body is written in pieces of this size: one every delayMs or, when
+        // paced, the first at once and each further one at a call of sendNextPiece().
         int chunkSize = 0;
         int delayMs = 0;
+        bool paced = false;
         // The request is read and never answered.
         bool neverAnswer = false;
     };
@@ -49,18 +52,30 @@ public:
     int requestCount(const QString &path) const;
     void clearRequests() { m_requests.clear(); }
 
+    // Writes the next piece of every paced answer still under way.
+    void sendNextPiece();
+
 signals:
     void requestReceived(const HttpServer::Request &request);
 
 private:
+    struct Body {
+        QPointer<QTcpSocket> socket;
+        QByteArray rest;
+        int chunkSize;
+    };
+
     void readRequest(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
-    void writeChunks(QTcpSocket *socket, QByteArray rest, int chunkSize, int delayMs);
+    void writeChunks(const Body &body, int delayMs);
+    // Writes one piece of a body and gives what is left; the last piece ends the answer.
+    QByteArray writePiece(const Body &body);
 
     QTcpServer *m_server;
     QHash<QString, Response> m_routes;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_pending;
+    QList<Body> m_paced;
 };
 
 #endif
