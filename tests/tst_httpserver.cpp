@@ -50,6 +50,7 @@ void TestHttpServer::chunkedBodyArrivesWhole()
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QCOMPARE(received, response.body);
     QVERIFY2(reads >= pieces, "every piece should arrive in a read of its own");
+    QCOMPARE(server.requestCount("/missa/iPhoneMissaList.asp", HttpServer::Written), 1);
     reply->deleteLater();
 }
 
@@ -78,9 +79,11 @@ void TestHttpServer::neverAnswerStaysPendingUntilAborted()
     QTRY_COMPARE(server.requestCount("/slow"), 1);
     QTest::qWait(200);
     QVERIFY(!reply->isFinished());
+    QCOMPARE(server.requests().first().ending, HttpServer::Open);
     reply->abort();
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QTRY_COMPARE(server.requestCount("/slow", HttpServer::Abandoned), 1);
     reply->deleteLater();
 }
 

@@ -62,6 +62,14 @@ HttpServer::Response inPieces(const QByteArray &body, int chunkSize, int delayMs
     return response;
 }
 
+// A body whose first piece is sent and the rest held back.
+HttpServer::Response stalled(const QByteArray &body)
+{
+    HttpServer::Response response = inPieces(body, 16, 0);
+    response.paced = true;
+    return response;
+}
+
 }
 
 // The Daily Mass tab of the real window, offscreen, against a local service.
@@ -414,14 +422,14 @@ void TestMissa::newPageEndsThePageStillLoading_data()
 {
     QTest::addColumn<bool>("neverAnswer");
     QTest::newRow("first page never answers") << true;
-    QTest::newRow("first page in slow pieces") << false;
+    QTest::newRow("first page stops after a piece") << false;
 }
 
 void TestMissa::newPageEndsThePageStillLoading()
 {
     QFETCH(bool, neverAnswer);
     const QDate slowDay = today.addDays(1);
-    HttpServer::Response slow = inPieces(MissaFixtures::dayPage(slowDay), 16, 5);
+    HttpServer::Response slow = stalled(MissaFixtures::dayPage(slowDay));
     slow.neverAnswer = neverAnswer;
     server.setRoute(pageRoute(slowDay), slow);
     startWindow();
@@ -433,13 +441,13 @@ void TestMissa::newPageEndsThePageStillLoading()
     QTRY_COMPARE(server.requestCount(pagePath), 2);
     calendar()->setSelectedDate(lastDay);
     QTRY_VERIFY(shows(pageHtml(lastDay, true)));
-    // Long enough for the slow page to have ended, had it gone on.
-    QTest::qWait(1000);
+    // The slow page is dropped: nothing more of it can come.
+    QTRY_COMPARE(server.requestCount(pagePath, HttpServer::Abandoned), 1);
+    QTRY_COMPARE(pageManagers(), 0);
     QVERIFY(shows(pageHtml(lastDay, true)));
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
     for (const QList<QVariant> &message : statusMessages)
         QVERIFY(message.at(0).toString() != QLatin1String(fetchError));
-    QCOMPARE(pageManagers(), 0);
 }
 
 void TestMissa::windowGoesWhileAPageLoads()
@@ -451,7 +459,8 @@ void TestMissa::windowGoesWhileAPageLoads()
     QTRY_COMPARE(server.requestCount(pagePath), 1);
     delete window;
     window = nullptr;
-    QCoreApplication::processEvents();
+    // The page's download went with the window.
+    QTRY_COMPARE(server.requestCount(pagePath, HttpServer::Abandoned), 1);
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
 }
 
@@ -486,7 +495,7 @@ void TestMissa::prayerRows()
 void TestMissa::prayerEndsThePageStillLoading()
 {
     const QDate slowDay = today.addDays(1);
-    server.setRoute(pageRoute(slowDay), inPieces(MissaFixtures::dayPage(slowDay), 16, 5));
+    server.setRoute(pageRoute(slowDay), stalled(MissaFixtures::dayPage(slowDay)));
     startWindow();
     QTRY_VERIFY(shows(pageHtml(today, true)));
     calendar()->setSelectedDate(slowDay);
@@ -494,10 +503,10 @@ void TestMissa::prayerEndsThePageStillLoading()
     auto *prayers = widget<QListWidget>("listWidgetPrayer");
     emit prayers->itemClicked(prayers->item(1));
     QVERIFY(view()->toPlainText().startsWith("주님의 기도"));
-    QTest::qWait(1000);
+    QTRY_COMPARE(server.requestCount(pagePath, HttpServer::Abandoned), 1);
+    QTRY_COMPARE(pageManagers(), 0);
     QVERIFY(view()->toPlainText().startsWith("주님의 기도"));
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
-    QCOMPARE(pageManagers(), 0);
 }
 
 void TestMissa::saintsBarOnlyOnPageOne()

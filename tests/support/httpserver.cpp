@@ -35,6 +35,13 @@ HttpServer::HttpServer(QObject *parent)
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                const auto answering = m_answering.constFind(socket);
+                if (answering != m_answering.cend()) {
+                    Request &request = m_requests[*answering];
+                    if (request.ending == Open)
+                        request.ending = Abandoned;
+                    m_answering.erase(answering);
+                }
                 m_pending.remove(socket);
                 socket->deleteLater();
             });
@@ -72,12 +79,18 @@ void HttpServer::clearRoutes()
     m_routes.clear();
 }
 
-int HttpServer::requestCount(const QString &path) const
+int HttpServer::requestCount(const QString &path, std::optional<Ending> ending) const
 {
     int count = 0;
     for (const Request &request : m_requests)
-        count += request.path == path ? 1 : 0;
+        count += request.path == path && (!ending || request.ending == *ending) ? 1 : 0;
     return count;
+}
+
+void HttpServer::clearRequests()
+{
+    m_requests.clear();
+    m_answering.clear();
 }
 
 void HttpServer::sendNextPiece()
@@ -109,6 +122,7 @@ void HttpServer::readRequest(QTcpSocket *socket)
     request.method = requestLine.at(0);
     request.path = QUrl::fromPercentEncoding(question < 0 ? target : target.left(question));
     request.query = question < 0 ? QString() : QUrl::fromPercentEncoding(target.mid(question + 1));
+    m_answering.insert(socket, m_requests.size());
     m_requests.append(request);
     emit requestReceived(request);
     answer(socket, request);
@@ -147,7 +161,7 @@ void HttpServer::answer(QTcpSocket *socket, const Request &request)
         return;
     }
     socket->write(body);
-    socket->disconnectFromHost();
+    endAnswer(socket);
 }
 
 void HttpServer::writeChunks(const Body &body, int delayMs)
@@ -167,6 +181,14 @@ QByteArray HttpServer::writePiece(const Body &body)
     body.socket->flush();
     if (body.rest.size() > body.chunkSize)
         return body.rest.mid(body.chunkSize);
-    body.socket->disconnectFromHost();
+    endAnswer(body.socket);
     return QByteArray();
+}
+
+void HttpServer::endAnswer(QTcpSocket *socket)
+{
+    const auto answering = m_answering.constFind(socket);
+    if (answering != m_answering.cend())
+        m_requests[*answering].ending = Written;
+    socket->disconnectFromHost();
 }

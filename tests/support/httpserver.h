@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -30,10 +32,17 @@ public:
         // The request is read and never answered.
         bool neverAnswer = false;
     };
+    // How the answer to a request ended.
+    enum Ending {
+        Open,      // still being written, or never answered
+        Written,   // written whole, then the server closed the connection
+        Abandoned, // the client closed the connection before the answer was written whole
+    };
     struct Request {
         QByteArray method;
         QString path;   // percent-decoded, without the query
         QString query;  // percent-decoded
+        Ending ending = Open;
     };
 
     explicit HttpServer(QObject *parent = nullptr);
@@ -49,8 +58,9 @@ public:
     void clearRoutes();
 
     QList<Request> requests() const { return m_requests; }
-    int requestCount(const QString &path) const;
-    void clearRequests() { m_requests.clear(); }
+    // Requests for a path, only those whose answer ended so when an ending is given.
+    int requestCount(const QString &path, std::optional<Ending> ending = std::nullopt) const;
+    void clearRequests();
 
     // Writes the next piece of every paced answer still under way.
     void sendNextPiece();
@@ -70,11 +80,14 @@ private:
     void writeChunks(const Body &body, int delayMs);
     // Writes one piece of a body and gives what is left; the last piece ends the answer.
     QByteArray writePiece(const Body &body);
+    void endAnswer(QTcpSocket *socket);
 
     QTcpServer *m_server;
     QHash<QString, Response> m_routes;
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_pending;
+    // The index in m_requests of the request each connection answers.
+    QHash<QTcpSocket *, int> m_answering;
     QList<Body> m_paced;
 };
 
