@@ -177,12 +177,8 @@ bool TestMissa::shows(const QString &html) const
 
 QString TestMissa::lastPageQuery() const
 {
-    QString query;
-    for (const HttpServer::Request &request : server.requests()) {
-        if (request.path == pagePath)
-            query = request.query;
-    }
-    return query;
+    const QStringList queries = server.queries(pagePath);
+    return queries.isEmpty() ? QString() : queries.last();
 }
 
 int TestMissa::pageManagers() const

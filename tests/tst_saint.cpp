@@ -445,7 +445,7 @@ void TestSaint::cardAndPicturePageRequest()
     QVERIFY(!text.contains('^'));
 
     QTRY_COMPARE(server.requestCount("/saint/ImgView.asp"), 1);
-    QCOMPARE(server.requests().last().query, "saintid=1");
+    QCOMPARE(server.queries("/saint/ImgView.asp"), QStringList { "saintid=1" });
 }
 
 void TestSaint::picturesOneAfterAnother()

@@ -87,6 +87,16 @@ int HttpServer::requestCount(const QString &path, std::optional<Ending> ending) 
     return count;
 }
 
+QStringList HttpServer::queries(const QString &path) const
+{
+    QStringList list;
+    for (const Request &request : m_requests) {
+        if (request.path == path)
+            list.append(request.query);
+    }
+    return list;
+}
+
 void HttpServer::clearRequests()
 {
     m_requests.clear();

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -60,6 +61,8 @@ public:
     QList<Request> requests() const { return m_requests; }
     // Requests for a path, only those whose answer ended so when an ending is given.
     int requestCount(const QString &path, std::optional<Ending> ending = std::nullopt) const;
+    // The queries of the requests for a path, in the order they came.
+    QStringList queries(const QString &path) const;
     void clearRequests();
 
     // Writes the next piece of every paced answer still under way.
