@@ -120,13 +120,20 @@ void TestHttpClient::abortEndsTheRequestAsFailed()
     const int queued = http.get("/slow");
     QTRY_COMPARE(server.requests().size(), 1);
     http.abort();
-    QTRY_COMPARE(finished.size(), 2);
+    // Requests run in order: once a later one has ended, the dropped one can no longer start.
+    server.setRoute("/after", "answered");
+    const int after = http.get("/after");
+    QTRY_COMPARE(finished.size(), 3);
     QCOMPARE(finishes(finished).at(1).id, id);
     QCOMPARE(finishes(finished).at(1).error, true);
-    QTest::qWait(50);
-    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finishes(finished).at(2).id, after);
+    QCOMPARE(finishes(finished).at(2).error, false);
+    QCOMPARE(http.readAll(), QByteArray("answered"));
     QVERIFY(queued != id);
-    QCOMPARE(server.requests().size(), 1);
+    const QList<HttpServer::Request> log = server.requests();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.at(0).path, QString("/slow"));
+    QCOMPARE(log.at(1).path, QString("/after"));
 }
 
 void TestHttpClient::closedPortFails()
