@@ -1,8 +1,8 @@
 #include "httpclient.h"
 #include "httpserver.h"
+#include "refusingport.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 // The numbered-request HTTP client against the local server.
@@ -138,13 +138,10 @@ void TestHttpClient::abortEndsTheRequestAsFailed()
 
 void TestHttpClient::closedPortFails()
 {
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const RefusingPort refusing;
     HttpClient http;
     QSignalSpy finished(&http, &HttpClient::requestFinished);
-    http.setHost("127.0.0.1", port);
+    http.setHost("127.0.0.1", refusing.port());
     const int id = http.get("/missa/iPhoneMissaList.asp");
     QTRY_COMPARE(finished.size(), 2);
     QCOMPARE(finishes(finished).at(1).id, id);

@@ -3,6 +3,7 @@
 #include "httpserver.h"
 #include "missafixtures.h"
 #include "platform.h"
+#include "refusingport.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -298,12 +298,9 @@ void TestMissa::listFailure()
     QFETCH(QByteArray, body);
     QFETCH(int, entries);
     QFETCH(bool, errorBox);
+    const RefusingPort refusing;
     if (status == 0) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        ServiceAddresses::setServiceOrigin(QUrl(QString("http://127.0.0.1:%1").arg(port)));
+        ServiceAddresses::setServiceOrigin(refusing.origin());
     } else {
         server.setRoute(listPath, body, status);
     }

@@ -58,7 +58,12 @@ quint16 HttpServer::port() const
 
 QUrl HttpServer::origin() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
+    return localOrigin(port());
+}
+
+QUrl HttpServer::localOrigin(quint16 port)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
 }
 
 void HttpServer::setRoute(const QString &route, const Response &response)

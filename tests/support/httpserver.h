@@ -52,6 +52,7 @@ public:
     quint16 port() const;
     // "http://127.0.0.1:<port>"
     QUrl origin() const;
+    static QUrl localOrigin(quint16 port);
 
     // A route is a decoded path, or a decoded path + "?" + query, which wins over the path alone.
     void setRoute(const QString &route, const Response &response);
