@@ -1,8 +1,8 @@
 #include "httpclient.h"
 #include "httpserver.h"
+#include "refusingport.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 // The numbered-request HTTP client against the local server.
@@ -40,16 +40,19 @@ void TestHttpClient::getDeliversBlocksAndFinishes()
     for (int i = 0; i < 300; ++i)
         response.body += "<item>" + QByteArray::number(i) + "</item>\n";
     response.chunkSize = 700;
-    response.delayMs = 10;
+    response.paced = true;
     server.setRoute("/missa/iPhoneMissaList.asp", response);
+    const int pieces = (response.body.size() + response.chunkSize - 1) / response.chunkSize;
 
     HttpClient http;
     QByteArray received;
     int blocks = 0;
+    // The next piece leaves the server only once the block before it is read.
     connect(&http, &HttpClient::readyRead, this, [&](const HttpResponseHeader &header) {
         QCOMPARE(header.statusCode(), 200);
         ++blocks;
         received += http.readAll();
+        server.sendNextPiece();
     });
     QSignalSpy finished(&http, &HttpClient::requestFinished);
     const int hostId = http.setHost("127.0.0.1", server.port());
@@ -62,7 +65,7 @@ void TestHttpClient::getDeliversBlocksAndFinishes()
     QCOMPARE(ends.at(1).id, getId);
     QCOMPARE(ends.at(1).error, false);
     QCOMPARE(received, response.body);
-    QVERIFY(blocks > 1);
+    QVERIFY(blocks >= pieces);
     QCOMPARE(http.bytesAvailable(), 0);
 }
 
@@ -117,24 +120,28 @@ void TestHttpClient::abortEndsTheRequestAsFailed()
     const int queued = http.get("/slow");
     QTRY_COMPARE(server.requests().size(), 1);
     http.abort();
-    QTRY_COMPARE(finished.size(), 2);
+    // Requests run in order: once a later one has ended, the dropped one can no longer start.
+    server.setRoute("/after", "answered");
+    const int after = http.get("/after");
+    QTRY_COMPARE(finished.size(), 3);
     QCOMPARE(finishes(finished).at(1).id, id);
     QCOMPARE(finishes(finished).at(1).error, true);
-    QTest::qWait(50);
-    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finishes(finished).at(2).id, after);
+    QCOMPARE(finishes(finished).at(2).error, false);
+    QCOMPARE(http.readAll(), QByteArray("answered"));
     QVERIFY(queued != id);
-    QCOMPARE(server.requests().size(), 1);
+    const QList<HttpServer::Request> log = server.requests();
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.at(0).path, QString("/slow"));
+    QCOMPARE(log.at(1).path, QString("/after"));
 }
 
 void TestHttpClient::closedPortFails()
 {
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const RefusingPort refusing;
     HttpClient http;
     QSignalSpy finished(&http, &HttpClient::requestFinished);
-    http.setHost("127.0.0.1", port);
+    http.setHost("127.0.0.1", refusing.port());
     const int id = http.get("/missa/iPhoneMissaList.asp");
     QTRY_COMPARE(finished.size(), 2);
     QCOMPARE(finishes(finished).at(1).id, id);

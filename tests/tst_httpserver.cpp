@@ -30,20 +30,27 @@ void TestHttpServer::chunkedBodyArrivesWhole()
     for (int i = 0; i < 500; ++i)
         response.body += QByteArray::number(i) + "번째 줄\n";
     response.chunkSize = 1000;
-    response.delayMs = 20;
+    response.paced = true;
     server.setRoute("/missa/iPhoneMissaList.asp", response);
+    const int pieces = (response.body.size() + response.chunkSize - 1) / response.chunkSize;
 
     QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(server.origin().toString()
                                                             + "/missa/iPhoneMissaList.asp")));
     int reads = 0;
     QByteArray received;
-    connect(reply, &QNetworkReply::readyRead, this, [&] { ++reads; received += reply->readAll(); });
+    // Each read lets the next piece go.
+    connect(reply, &QNetworkReply::readyRead, this, [&] {
+        ++reads;
+        received += reply->readAll();
+        server.sendNextPiece();
+    });
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
     received += reply->readAll();
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QCOMPARE(received, response.body);
-    QVERIFY2(reads > 1, "the body should arrive in several pieces");
+    QVERIFY2(reads >= pieces, "every piece should arrive in a read of its own");
+    QCOMPARE(server.requestCount("/missa/iPhoneMissaList.asp", HttpServer::Written), 1);
     reply->deleteLater();
 }
 
@@ -72,9 +79,11 @@ void TestHttpServer::neverAnswerStaysPendingUntilAborted()
     QTRY_COMPARE(server.requestCount("/slow"), 1);
     QTest::qWait(200);
     QVERIFY(!reply->isFinished());
+    QCOMPARE(server.requests().first().ending, HttpServer::Open);
     reply->abort();
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QTRY_COMPARE(server.requestCount("/slow", HttpServer::Abandoned), 1);
     reply->deleteLater();
 }
 

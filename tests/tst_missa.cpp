@@ -3,6 +3,7 @@
 #include "httpserver.h"
 #include "missafixtures.h"
 #include "platform.h"
+#include "refusingport.h"
 #include "serviceaddresses.h"
 #include "testenvironment.h"
 #include "velmorin.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -59,6 +59,14 @@ HttpServer::Response inPieces(const QByteArray &body, int chunkSize, int delayMs
     response.body = body;
     response.chunkSize = chunkSize;
     response.delayMs = delayMs;
+    return response;
+}
+
+// A body whose first piece is sent and the rest held back.
+HttpServer::Response stalled(const QByteArray &body)
+{
+    HttpServer::Response response = inPieces(body, 16, 0);
+    response.paced = true;
     return response;
 }
 
@@ -169,12 +177,8 @@ bool TestMissa::shows(const QString &html) const
 
 QString TestMissa::lastPageQuery() const
 {
-    QString query;
-    for (const HttpServer::Request &request : server.requests()) {
-        if (request.path == pagePath)
-            query = request.query;
-    }
-    return query;
+    const QStringList queries = server.queries(pagePath);
+    return queries.isEmpty() ? QString() : queries.last();
 }
 
 int TestMissa::pageManagers() const
@@ -294,12 +298,9 @@ void TestMissa::listFailure()
     QFETCH(QByteArray, body);
     QFETCH(int, entries);
     QFETCH(bool, errorBox);
+    const RefusingPort refusing;
     if (status == 0) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        ServiceAddresses::setServiceOrigin(QUrl(QString("http://127.0.0.1:%1").arg(port)));
+        ServiceAddresses::setServiceOrigin(refusing.origin());
     } else {
         server.setRoute(listPath, body, status);
     }
@@ -414,14 +415,14 @@ void TestMissa::newPageEndsThePageStillLoading_data()
 {
     QTest::addColumn<bool>("neverAnswer");
     QTest::newRow("first page never answers") << true;
-    QTest::newRow("first page in slow pieces") << false;
+    QTest::newRow("first page stops after a piece") << false;
 }
 
 void TestMissa::newPageEndsThePageStillLoading()
 {
     QFETCH(bool, neverAnswer);
     const QDate slowDay = today.addDays(1);
-    HttpServer::Response slow = inPieces(MissaFixtures::dayPage(slowDay), 16, 5);
+    HttpServer::Response slow = stalled(MissaFixtures::dayPage(slowDay));
     slow.neverAnswer = neverAnswer;
     server.setRoute(pageRoute(slowDay), slow);
     startWindow();
@@ -433,13 +434,13 @@ void TestMissa::newPageEndsThePageStillLoading()
     QTRY_COMPARE(server.requestCount(pagePath), 2);
     calendar()->setSelectedDate(lastDay);
     QTRY_VERIFY(shows(pageHtml(lastDay, true)));
-    // Long enough for the slow page to have ended, had it gone on.
-    QTest::qWait(1000);
+    // The slow page is dropped: nothing more of it can come.
+    QTRY_COMPARE(server.requestCount(pagePath, HttpServer::Abandoned), 1);
+    QTRY_COMPARE(pageManagers(), 0);
     QVERIFY(shows(pageHtml(lastDay, true)));
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
     for (const QList<QVariant> &message : statusMessages)
         QVERIFY(message.at(0).toString() != QLatin1String(fetchError));
-    QCOMPARE(pageManagers(), 0);
 }
 
 void TestMissa::windowGoesWhileAPageLoads()
@@ -451,7 +452,8 @@ void TestMissa::windowGoesWhileAPageLoads()
     QTRY_COMPARE(server.requestCount(pagePath), 1);
     delete window;
     window = nullptr;
-    QCoreApplication::processEvents();
+    // The page's download went with the window.
+    QTRY_COMPARE(server.requestCount(pagePath, HttpServer::Abandoned), 1);
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
 }
 
@@ -486,7 +488,7 @@ void TestMissa::prayerRows()
 void TestMissa::prayerEndsThePageStillLoading()
 {
     const QDate slowDay = today.addDays(1);
-    server.setRoute(pageRoute(slowDay), inPieces(MissaFixtures::dayPage(slowDay), 16, 5));
+    server.setRoute(pageRoute(slowDay), stalled(MissaFixtures::dayPage(slowDay)));
     startWindow();
     QTRY_VERIFY(shows(pageHtml(today, true)));
     calendar()->setSelectedDate(slowDay);
@@ -494,10 +496,10 @@ void TestMissa::prayerEndsThePageStillLoading()
     auto *prayers = widget<QListWidget>("listWidgetPrayer");
     emit prayers->itemClicked(prayers->item(1));
     QVERIFY(view()->toPlainText().startsWith("주님의 기도"));
-    QTest::qWait(1000);
+    QTRY_COMPARE(server.requestCount(pagePath, HttpServer::Abandoned), 1);
+    QTRY_COMPARE(pageManagers(), 0);
     QVERIFY(view()->toPlainText().startsWith("주님의 기도"));
     QVERIFY(trayMessages.filter(fetchError).isEmpty());
-    QCOMPARE(pageManagers(), 0);
 }
 
 void TestMissa::saintsBarOnlyOnPageOne()

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -102,7 +103,8 @@ private:
     QStringList pageImages() const;
     QImage shownImage(const QString &name) const;
     void routePicturePage(const QString &id, const QStringList &pictures);
-    int startSlowChain(const QStringList &laterPictures);
+    bool startSlowChain(const QStringList &laterPictures);
+    int downloadManagers() const;
 
     HttpServer server;
     std::unique_ptr<IsolatedEnvironment> env;
@@ -209,6 +211,12 @@ QImage TestSaint::shownImage(const QString &name) const
     if (resource.userType() == QMetaType::QPixmap)
         return resource.value<QPixmap>().toImage();
     return resource.value<QImage>();
+}
+
+// Each download of the Daily Mass tab runs on a manager of its own, released at its end.
+int TestSaint::downloadManagers() const
+{
+    return window->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly).size();
 }
 
 // The picture page of a saint naming pictures on the server: IMG tags over CR LF lines.
@@ -408,13 +416,15 @@ void TestSaint::reloadKeepsTheCardShown()
     window->getSaintList(7, 26);
     selectSaint("요아킴");
     QTRY_COMPARE(server.requestCount("/saint/ImgView.asp"), 1);
+    QTRY_COMPARE(downloadManagers(), 0);
     const QString card = page()->toHtml();
 
     window->getSaintList(1, 1);
     window->getSaintSearch("anna");
     window->getSaintList(10, 2);
     QCOMPARE(page()->toHtml(), card);
-    QTest::qWait(100);
+    // A card shown again would have started its picture page download at once.
+    QCOMPARE(downloadManagers(), 0);
     QCOMPARE(server.requestCount("/saint/ImgView.asp"), 1);
 }
 
@@ -435,7 +445,7 @@ void TestSaint::cardAndPicturePageRequest()
     QVERIFY(!text.contains('^'));
 
     QTRY_COMPARE(server.requestCount("/saint/ImgView.asp"), 1);
-    QCOMPARE(server.requests().last().query, "saintid=1");
+    QCOMPARE(server.queries("/saint/ImgView.asp"), QStringList { "saintid=1" });
 }
 
 void TestSaint::picturesOneAfterAnother()
@@ -480,39 +490,36 @@ void TestSaint::picturesOneAfterAnother()
                                            + "\n\n"));
 }
 
-// Shows Anna, whose pictures are red.png, the slow green slow.png and the pictures
-// after them, and waits until slow.png is under way; gives how long slow.png takes.
-int TestSaint::startSlowChain(const QStringList &laterPictures)
+// Shows Anna, whose pictures are red.png, the green slow.png and the pictures after them,
+// and tells whether slow.png is under way: its first piece is sent, the rest is held back.
+bool TestSaint::startSlowChain(const QStringList &laterPictures)
 {
     server.setRoute("/p/red.png", png(Qt::red));
     HttpServer::Response slow;
     slow.body = png(Qt::green);
     slow.chunkSize = 8;
-    slow.delayMs = 60;
+    slow.paced = true;
     server.setRoute("/p/slow.png", slow);
     server.setRoute("/p/blue.png", png(Qt::blue));
     routePicturePage("1", QStringList { "/p/red.png", "/p/slow.png" } + laterPictures);
 
     window->getSaintList(7, 26);
     selectSaint("Anna");
-    if (!QTest::qWaitFor([this] { return server.requestCount("/p/slow.png") == 1; }))
-        return -1;
-    return slow.body.size() / slow.chunkSize * slow.delayMs;
+    return QTest::qWaitFor([this] { return server.requestCount("/p/slow.png") == 1; });
 }
 
 void TestSaint::anotherSaintMidChain()
 {
     useFixtureDatabase();
     routePicturePage("3", { "/p/blue.png" });
-    const int slowPicture = startSlowChain({});
-    QVERIFY(slowPicture > 0);
+    QVERIFY(startSlowChain({}));
     QCOMPARE(pageImages(), QStringList({ picturePath(1) }));
 
     selectSaint("요아킴");
+    // The first saint's second picture is dropped: nothing more of it can come.
+    QTRY_COMPARE(server.requestCount("/p/slow.png", HttpServer::Abandoned), 1);
     QTRY_COMPARE(server.requestCount("/p/blue.png"), 1);
     QTRY_COMPARE(pageImages().size(), 1);
-    // Long enough for the first saint's second picture to have arrived.
-    QTest::qWait(slowPicture + 1000);
     QCOMPARE(pageImages(), QStringList({ picturePath(1) }));
     QCOMPARE(shownImage(picturePath(1)).pixelColor(1, 1), QColor(Qt::blue));
     QVERIFY(page()->toPlainText().startsWith("성 요아킴"));
@@ -533,8 +540,7 @@ void TestSaint::otherPageMidChain()
     QFETCH(QString, other);
     useFixtureDatabase();
     server.setRoute("/missa/iPhoneMissaView.asp", MissaFixtures::dayPage(QDate(2026, 7, 26)));
-    const int slowPicture = startSlowChain({ "/p/blue.png" });
-    QVERIFY(slowPicture > 0);
+    QVERIFY(startSlowChain({ "/p/blue.png" }));
 
     if (other == "search") {
         window->getSaintSearch("없는 이름");
@@ -547,7 +553,7 @@ void TestSaint::otherPageMidChain()
     }
     QTRY_VERIFY(!page()->toPlainText().isEmpty() && !page()->toPlainText().contains("Anna"));
     const QString shown = page()->toHtml();
-    QTest::qWait(slowPicture + 1000);
+    QTRY_COMPARE(server.requestCount("/p/slow.png", HttpServer::Abandoned), 1);
     QCOMPARE(page()->toHtml(), shown);
     QVERIFY(pageImages().isEmpty());
     QVERIFY(!QFile::exists(picturePath(2)));
@@ -560,7 +566,7 @@ void TestSaint::dayPageStillLoadingLeavesTheCard()
     HttpServer::Response slow;
     slow.body = MissaFixtures::dayPage(QDate(2026, 7, 26));
     slow.chunkSize = 64;
-    slow.delayMs = 30;
+    slow.paced = true;
     server.setRoute("/missa/iPhoneMissaView.asp", slow);
     routePicturePage("1", {});
     window->getDailyMissa(QDate(2026, 7, 26));
@@ -570,8 +576,8 @@ void TestSaint::dayPageStillLoadingLeavesTheCard()
     selectSaint("Anna");
     const QString card = page()->toHtml();
     QVERIFY(page()->toPlainText().startsWith("성녀 Anna"));
-    // Long enough for the whole day page to have arrived.
-    QTest::qWait(slow.body.size() / slow.chunkSize * slow.delayMs + 1000);
+    // The card drops the day page still loading: nothing more of it can come.
+    QTRY_COMPARE(server.requestCount("/missa/iPhoneMissaView.asp", HttpServer::Abandoned), 1);
     QCOMPARE(page()->toHtml(), card);
 }
 

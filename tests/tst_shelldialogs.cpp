@@ -3,6 +3,7 @@
 #include "httpserver.h"
 #include "missafixtures.h"
 #include "preference.h"
+#include "refusingport.h"
 #include "serviceaddresses.h"
 #include "softwareupdatedialog.h"
 #include "testenvironment.h"
@@ -25,7 +26,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -134,14 +134,6 @@ private:
         if (!QTest::qWaitFor([&] { return received.count() + failed.count() > 0; }))
             qFatal("update check never ended");
         return failed.count() > 0;
-    }
-    static quint16 closedPort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return port;
     }
 
 private slots:
@@ -384,10 +376,9 @@ private slots:
         QFETCH(QString, reason);
         server.setRoute(infoPath, body, status);
         startWindow();
-        if (closedPort) {
-            ServiceAddresses::setBase(ServiceAddresses::updateServer,
-                                      QUrl(QStringLiteral("http://127.0.0.1:%1").arg(this->closedPort())));
-        }
+        const RefusingPort refusing;
+        if (closedPort)
+            ServiceAddresses::setBase(ServiceAddresses::updateServer, refusing.origin());
         window->statusBar()->clearMessage();
         const bool failed = runCheck([this] { action("actionSoftware_update")->trigger(); });
         QCOMPARE(failed, !reason.isEmpty());

@@ -1,4 +1,5 @@
 #include "httpserver.h"
+#include "refusingport.h"
 #include "serviceaddresses.h"
 #include "softwareupdatedialog.h"
 #include "testenvironment.h"
@@ -6,7 +7,6 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -139,12 +139,8 @@ private slots:
 
     void closedPortFails()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        ServiceAddresses::setBase(ServiceAddresses::updateServer,
-                                  QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        const RefusingPort refusing;
+        ServiceAddresses::setBase(ServiceAddresses::updateServer, refusing.origin());
 
         UpdateChecker checker;
         const Outcome outcome = run(checker);

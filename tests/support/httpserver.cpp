@@ -1,6 +1,5 @@
 #include "httpserver.h"
 
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -19,6 +18,11 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+bool connected(const QTcpSocket *socket)
+{
+    return socket && socket->state() == QAbstractSocket::ConnectedState;
+}
+
 }
 
 HttpServer::HttpServer(QObject *parent)
@@ -31,6 +35,13 @@ HttpServer::HttpServer(QObject *parent)
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                const auto answering = m_answering.constFind(socket);
+                if (answering != m_answering.cend()) {
+                    Request &request = m_requests[*answering];
+                    if (request.ending == Open)
+                        request.ending = Abandoned;
+                    m_answering.erase(answering);
+                }
                 m_pending.remove(socket);
                 socket->deleteLater();
             });
@@ -47,7 +58,12 @@ quint16 HttpServer::port() const
 
 QUrl HttpServer::origin() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
+    return localOrigin(port());
+}
+
+QUrl HttpServer::localOrigin(quint16 port)
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
 }
 
 void HttpServer::setRoute(const QString &route, const Response &response)
@@ -68,12 +84,36 @@ void HttpServer::clearRoutes()
     m_routes.clear();
 }
 
-int HttpServer::requestCount(const QString &path) const
+int HttpServer::requestCount(const QString &path, std::optional<Ending> ending) const
 {
     int count = 0;
     for (const Request &request : m_requests)
-        count += request.path == path ? 1 : 0;
+        count += request.path == path && (!ending || request.ending == *ending) ? 1 : 0;
     return count;
+}
+
+QStringList HttpServer::queries(const QString &path) const
+{
+    QStringList list;
+    for (const Request &request : m_requests) {
+        if (request.path == path)
+            list.append(request.query);
+    }
+    return list;
+}
+
+void HttpServer::clearRequests()
+{
+    m_requests.clear();
+    m_answering.clear();
+}
+
+void HttpServer::sendNextPiece()
+{
+    for (auto body = m_paced.begin(); body != m_paced.end();) {
+        body->rest = connected(body->socket) ? writePiece(*body) : QByteArray();
+        body = body->rest.isEmpty() ? m_paced.erase(body) : body + 1;
+    }
 }
 
 void HttpServer::readRequest(QTcpSocket *socket)
@@ -97,6 +137,7 @@ void HttpServer::readRequest(QTcpSocket *socket)
     request.method = requestLine.at(0);
     request.path = QUrl::fromPercentEncoding(question < 0 ? target : target.left(question));
     request.query = question < 0 ? QString() : QUrl::fromPercentEncoding(target.mid(question + 1));
+    m_answering.insert(socket, m_requests.size());
     m_requests.append(request);
     emit requestReceived(request);
     answer(socket, request);
@@ -124,24 +165,45 @@ void HttpServer::answer(QTcpSocket *socket, const Request &request)
     socket->write(head);
     const QByteArray body = request.method == "HEAD" ? QByteArray() : response.body;
     if (response.chunkSize > 0 && !body.isEmpty()) {
-        writeChunks(socket, body, response.chunkSize, response.delayMs);
+        Body pieces { socket, body, response.chunkSize };
+        if (!response.paced) {
+            writeChunks(pieces, response.delayMs);
+            return;
+        }
+        pieces.rest = writePiece(pieces);
+        if (!pieces.rest.isEmpty())
+            m_paced.append(pieces);
         return;
     }
     socket->write(body);
-    socket->disconnectFromHost();
+    endAnswer(socket);
 }
 
-void HttpServer::writeChunks(QTcpSocket *socket, QByteArray rest, int chunkSize, int delayMs)
+void HttpServer::writeChunks(const Body &body, int delayMs)
 {
-    QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(delayMs, this, [this, guard, rest, chunkSize, delayMs] {
-        if (!guard)
+    QTimer::singleShot(delayMs, this, [this, body, delayMs] {
+        if (!connected(body.socket))
             return;
-        guard->write(rest.left(chunkSize));
-        guard->flush();
-        if (rest.size() > chunkSize)
-            writeChunks(guard, rest.mid(chunkSize), chunkSize, delayMs);
-        else
-            guard->disconnectFromHost();
+        const QByteArray rest = writePiece(body);
+        if (!rest.isEmpty())
+            writeChunks({ body.socket, rest, body.chunkSize }, delayMs);
     });
+}
+
+QByteArray HttpServer::writePiece(const Body &body)
+{
+    body.socket->write(body.rest.left(body.chunkSize));
+    body.socket->flush();
+    if (body.rest.size() > body.chunkSize)
+        return body.rest.mid(body.chunkSize);
+    endAnswer(body.socket);
+    return QByteArray();
+}
+
+void HttpServer::endAnswer(QTcpSocket *socket)
+{
+    const auto answering = m_answering.constFind(socket);
+    if (answering != m_answering.cend())
+        m_requests[*answering].ending = Written;
+    socket->disconnectFromHost();
 }
