@@ -4,12 +4,8 @@
 
 #include "benchreport.h"
 #include "bookmarkdialog.h"
-#include "benchreport.h"
 #include "bookmarkstore.h"
-#include "httpserver.h"
 #include "missafixtures.h"
-#include "serviceaddresses.h"
-#include "testenvironment.h"
 #include "velmorin.h"
 
 #include <QApplication>
@@ -54,10 +50,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    IsolatedEnvironment env;
-    HttpServer server;
-    MissaFixtures::serveDailyMass(server);
-    ServiceAddresses::setServiceOrigin(server.origin());
+    const ServedEnvironment served;
     storeBookmarks();
 
     Velmorin window;

@@ -1,10 +1,7 @@
 // Times the main window's constructor (the whole start-up) with the Mass list
 // answered by a local server, and reports the resident memory afterwards.
 // bench_startup times what a user waits, from process start to the visible window.
-#include "httpserver.h"
 #include "missafixtures.h"
-#include "serviceaddresses.h"
-#include "testenvironment.h"
 #include "velmorin.h"
 
 #include <QApplication>
@@ -33,10 +30,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    IsolatedEnvironment environment;
-    HttpServer server;
-    MissaFixtures::serveDailyMass(server);
-    ServiceAddresses::setServiceOrigin(server.origin());
+    const ServedEnvironment served;
 
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
     QList<double> times;

@@ -3,10 +3,7 @@
 // Run build/bench/bench_hymn.
 
 #include "benchreport.h"
-#include "httpserver.h"
 #include "missafixtures.h"
-#include "serviceaddresses.h"
-#include "testenvironment.h"
 #include "velmorin.h"
 
 #include <QAbstractItemModel>
@@ -20,10 +17,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    IsolatedEnvironment env;
-    HttpServer server;
-    MissaFixtures::serveDailyMass(server);
-    ServiceAddresses::setServiceOrigin(server.origin());
+    const ServedEnvironment served;
 
     Velmorin window;
     auto *list = window.findChild<QTableView *>(QStringLiteral("tableViewHymn"));

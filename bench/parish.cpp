@@ -3,10 +3,7 @@
 // Run build/bench/bench_parish.
 
 #include "benchreport.h"
-#include "httpserver.h"
 #include "missafixtures.h"
-#include "serviceaddresses.h"
-#include "testenvironment.h"
 #include "velmorin.h"
 
 #include <QApplication>
@@ -43,10 +40,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    IsolatedEnvironment env;
-    HttpServer server;
-    MissaFixtures::serveDailyMass(server);
-    ServiceAddresses::setServiceOrigin(server.origin());
+    const ServedEnvironment served;
 
     Velmorin window;
     window.resize(1100, 700);

@@ -1,7 +1,7 @@
 #include "missafixtures.h"
 
 #include "clock.h"
-#include "httpserver.h"
+#include "serviceaddresses.h"
 
 #include <QTextCodec>
 
@@ -98,4 +98,10 @@ void serveDailyMass(HttpServer &server)
     server.setRoute(QStringLiteral("/missa/iPhoneMissaView.asp"), dayPage(today));
 }
 
+}
+
+ServedEnvironment::ServedEnvironment()
+{
+    MissaFixtures::serveDailyMass(server);
+    ServiceAddresses::setServiceOrigin(server.origin());
 }

@@ -1,12 +1,13 @@
 #ifndef MISSAFIXTURES_H
 #define MISSAFIXTURES_H
 
+#include "httpserver.h"
+#include "testenvironment.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
-class HttpServer;
 
 // Documents in the service's formats for the Daily Mass tab.
 namespace MissaFixtures {
@@ -31,5 +32,15 @@ QByteArray dayPage(const QDate &date, int fillerLines = 0);
 void serveDailyMass(HttpServer &server);
 
 }
+
+// An isolated environment whose web service is a local server that answers the Daily Mass
+// requests of a starting window.
+struct ServedEnvironment
+{
+    ServedEnvironment();
+
+    IsolatedEnvironment environment;
+    HttpServer server;
+};
 
 #endif
