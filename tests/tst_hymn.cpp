@@ -2,6 +2,7 @@
 #include "dialoganswerer.h"
 #include "httpclient.h"
 #include "httpserver.h"
+#include "picturebytes.h"
 #include "missafixtures.h"
 #include "pdfprinting.h"
 #include "serviceaddresses.h"
@@ -31,18 +32,6 @@
 namespace {
 
 const int hymnCount = 528;
-
-// Picture bytes of a given size, as a host would send them.
-QByteArray pictureBytes(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QString scorePath(const QString &resources, int number)
 {
@@ -380,26 +369,36 @@ void TestHymn::staleScoreNeverReplaces_data()
 {
     QTest::addColumn<int>("later");
     QTest::addColumn<QSize>("shown");
-    QTest::newRow("a newer download") << 10 << QSize(70, 80);
-    QTest::newRow("a local score") << 1 << QSize();
+    QTest::addColumn<bool>("aborted");
+    QTest::newRow("a newer download") << 10 << QSize(70, 80) << true;
+    QTest::newRow("a local score") << 1 << QSize() << false;
 }
 
 void TestHymn::staleScoreNeverReplaces()
 {
     QFETCH(int, later);
     QFETCH(QSize, shown);
+    QFETCH(bool, aborted);
     if (shown.isEmpty())
         shown = QImage(scorePath(env->resources(), 1)).size();
-    HttpServer::Response slow;
-    slow.body = pictureBytes(QSize(50, 60));
-    slow.chunkSize = 16;
-    slow.delayMs = 20;
-    server.setRoute("/sungga/img/1998070006.jpg", slow);
+    // The older score in two pieces, the second held back until the other hymn is shown.
+    const QString olderPath = "/sungga/img/1998070006.jpg";
+    HttpServer::Response older;
+    older.body = pictureBytes(QSize(50, 60));
+    older.chunkSize = older.body.size() / 2 + 1;
+    older.paced = true;
+    server.setRoute(olderPath, older);
     server.setRoute("/sungga/img/1998070010.jpg", pictureBytes(QSize(70, 80)));
 
     showHymn(6);
-    QTRY_COMPARE(requestsFor("/sungga/img/1998070006.jpg").size(), 1);
+    QTRY_COMPARE(requestsFor(olderPath).size(), 1);
     showHymn(later);
+    if (aborted) {
+        QTRY_COMPARE(server.requestCount(olderPath, HttpServer::Abandoned), 1);
+    } else {
+        server.sendNextPiece();
+        QTRY_COMPARE(server.requestCount(olderPath, HttpServer::Written), 1);
+    }
     QTRY_COMPARE(scoreDownloads(), 0);
     QCOMPARE(sheetNumber(), later);
     QCOMPARE(shownScore(), shown);

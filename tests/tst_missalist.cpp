@@ -1,30 +1,9 @@
+#include "missafixtures.h"
 #include "missalist.h"
 
 #include <QTest>
 
 namespace {
-
-// Reads the document handed over in the given pieces; each item as "title|link|description".
-QStringList readItems(const QList<QByteArray> &pieces, bool *ok = nullptr)
-{
-    QXmlStreamReader reader;
-    QString element, title, link, description, heldSpace;
-    bool inText = false;
-    const MissaList::ReadState state { element, title, link, description, inText, heldSpace };
-    QStringList items;
-    bool read = true;
-    for (const QByteArray &piece : pieces) {
-        reader.addData(piece);
-        read = MissaList::read(reader, state, [&items](const MissaList::Item &item) {
-            items.append(item.title + u'|' + item.link + u'|' + item.description);
-        });
-        if (!read)
-            break;
-    }
-    if (ok)
-        *ok = read;
-    return items;
-}
 
 QByteArray rss(const QByteArray &body)
 {
@@ -170,7 +149,7 @@ void TestMissaList::read()
     QFETCH(QStringList, items);
     QFETCH(bool, ok);
     bool read = false;
-    QCOMPARE(readItems({ document }, &read), items);
+    QCOMPARE(MissaFixtures::readMassList({ document }, &read), items);
     QCOMPARE(read, ok);
 }
 
@@ -179,8 +158,8 @@ void TestMissaList::itemCutAcrossBlocksIsBuiltOnce()
     const QByteArray document =
         rss("<item rss:about=\"a\"><title>대림</title><description>D</description></item>");
     const qsizetype cut = document.indexOf("</description>") + 3;
-    QVERIFY(readItems({ document.left(cut) }).isEmpty());
-    QCOMPARE(readItems({ document.left(cut), document.mid(cut) }), QStringList { "대림|a|D" });
+    QVERIFY(MissaFixtures::readMassList({ document.left(cut) }).isEmpty());
+    QCOMPARE(MissaFixtures::readMassList({ document.left(cut), document.mid(cut) }), QStringList { "대림|a|D" });
 }
 
 QTEST_APPLESS_MAIN(TestMissaList)

@@ -26,24 +26,6 @@ private:
 
 namespace {
 
-QStringList listItems(const QList<QByteArray> &blocks)
-{
-    QXmlStreamReader reader;
-    QString element, title, link, description, heldSpace;
-    bool inText = false;
-    const MissaList::ReadState state { element, title, link, description, inText, heldSpace };
-    QStringList items;
-    for (const QByteArray &block : blocks) {
-        reader.addData(block);
-        const bool read = MissaList::read(reader, state, [&items](const MissaList::Item &item) {
-            items.append(item.title + u'|' + item.link + u'|' + item.description);
-        });
-        if (!read)
-            break;
-    }
-    return items;
-}
-
 // Each line with what the reader makes of it.
 QList<QByteArray> pageLines(const QList<QByteArray> &blocks)
 {
@@ -102,7 +84,7 @@ void TestMissaReaders::massListInRandomBlocks()
 {
     const QDate today(2026, 12, 14);
     const QByteArray document = MissaFixtures::massList(today.addDays(-30), today.addDays(30));
-    const QStringList whole = listItems({ document });
+    const QStringList whole = MissaFixtures::readMassList({ document });
     QCOMPARE(whole.size(), 61);
     // The text is damaged, not its bytes: the reader stops at the first byte that is not
     // UTF-8 before it reads the block that holds it, so such damage depends on the cuts.
@@ -110,8 +92,8 @@ void TestMissaReaders::massListInRandomBlocks()
     const QString signs = QStringLiteral("<>/&;\"'=!?[]\n \t대");
     for (int round = 0; round < 3000; ++round) {
         const QByteArray input = round % 2 ? damaged(text, signs).toUtf8() : document;
-        const QStringList expected = round % 2 ? listItems({ input }) : whole;
-        const QStringList items = listItems(randomBlocks(input));
+        const QStringList expected = round % 2 ? MissaFixtures::readMassList({ input }) : whole;
+        const QStringList items = MissaFixtures::readMassList(randomBlocks(input));
         if (items != expected)
             QFAIL(qPrintable(QStringLiteral("round %1: %2 items, %3 expected")
                                  .arg(QString::number(round), QString::number(items.size()),

@@ -1,6 +1,7 @@
 #include "datafiles.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "picturebytes.h"
 #include "missafixtures.h"
 #include "platform.h"
 #include "serviceaddresses.h"
@@ -40,17 +41,6 @@ struct ParishFacts {
     QString sunday;      // the Sunday Mass times as the page lists them
     bool hasMasses = false;
 };
-
-QByteArray pictureBytes(int width, int height, const char *format = "PNG")
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QString simplified(const QString &text)
 {
@@ -404,9 +394,9 @@ void TestParish::holyPlacePageWithPicture_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("shownWidth");  // 0: no width given; -1: no picture
 
-    QTest::newRow("441 wide is shown 440 wide") << pictureBytes(441, 60) << 440;
-    QTest::newRow("440 wide at its own size") << pictureBytes(440, 60) << 0;
-    QTest::newRow("small JPEG at its own size") << pictureBytes(120, 80, "JPG") << 0;
+    QTest::newRow("441 wide is shown 440 wide") << pictureBytes(QSize(441, 60)) << 440;
+    QTest::newRow("440 wide at its own size") << pictureBytes(QSize(440, 60)) << 0;
+    QTest::newRow("small JPEG at its own size") << pictureBytes(QSize(120, 80), "JPG") << 0;
     QTest::newRow("no picture") << QByteArray("<html>not found</html>") << -1;
 }
 
@@ -461,7 +451,7 @@ void TestParish::pictureWithoutNameAsksForTheFolder()
                                                   "WHERE firstpict IS NULL LIMIT 1").value(0);
     QVERIFY(!row.isEmpty());
     const QString folder = "/JXDATA/ORG/" + row[1].toString() + "/First/";
-    server.setRoute(folder, pictureBytes(50, 50));
+    server.setRoute(folder, pictureBytes(QSize(50, 50)));
     holyTree()->setCurrentItem(holyPlace(row[0].toString()));
     QTRY_COMPARE(server.requestCount(folder), 1);
     QTRY_COMPARE(runningDownloads(), 0);
@@ -482,12 +472,12 @@ void TestParish::pictureOnlyForItsOwnPage()
     QFETCH(QString, then);
     QTreeWidgetItem *slow = holyTree()->topLevelItem(0)->child(0);
     QTreeWidgetItem *quick = holyTree()->topLevelItem(1)->child(0);
-    HttpServer::Response late { 200, {}, pictureBytes(300, 40) };
+    HttpServer::Response late { 200, {}, pictureBytes(QSize(300, 40)) };
     late.chunkSize = 200;
     late.delayMs = 40;
     const QString slowPath = routePicture(slow->text(0), late);
     QVERIFY(!slowPath.isEmpty());
-    QVERIFY(!routePicture(quick->text(0), { 200, {}, pictureBytes(200, 40) }).isEmpty());
+    QVERIFY(!routePicture(quick->text(0), { 200, {}, pictureBytes(QSize(200, 40)) }).isEmpty());
 
     holyTree()->setCurrentItem(slow);
     QTRY_COMPARE(server.requestCount(slowPath), 1);

@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "dialoganswerer.h"
 #include "httpserver.h"
+#include "picturebytes.h"
 #include "missafixtures.h"
 #include "platform.h"
 #include "serviceaddresses.h"
@@ -43,13 +44,7 @@ const char *const fixtureSaints[] = {
 
 QByteArray png(Qt::GlobalColor color)
 {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pictureBytes(QSize(4, 4), "PNG", color);
 }
 
 QByteArray readFile(const QString &path)

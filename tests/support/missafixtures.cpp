@@ -1,6 +1,7 @@
 #include "missafixtures.h"
 
 #include "clock.h"
+#include "missalist.h"
 #include "serviceaddresses.h"
 
 #include <QTextCodec>
@@ -96,6 +97,27 @@ void serveDailyMass(HttpServer &server)
     server.setRoute(QStringLiteral("/missa/iPhoneMissaList.asp"),
                     massList(today.addDays(-3), today.addDays(3)));
     server.setRoute(QStringLiteral("/missa/iPhoneMissaView.asp"), dayPage(today));
+}
+
+QStringList readMassList(const QList<QByteArray> &pieces, bool *ok)
+{
+    QXmlStreamReader reader;
+    QString element, title, link, description, heldSpace;
+    bool inText = false;
+    const MissaList::ReadState state { element, title, link, description, inText, heldSpace };
+    QStringList items;
+    bool read = true;
+    for (const QByteArray &piece : pieces) {
+        reader.addData(piece);
+        read = MissaList::read(reader, state, [&items](const MissaList::Item &item) {
+            items.append(item.title + u'|' + item.link + u'|' + item.description);
+        });
+        if (!read)
+            break;
+    }
+    if (ok)
+        *ok = read;
+    return items;
 }
 
 }

@@ -28,8 +28,12 @@ QString pageContentHtml(const QDate &date);
 QByteArray dayPage(const QDate &date, int fillerLines = 0);
 
 // Answers the Daily Mass requests of a starting window: the list of the days around
-// today and a day page for every date.
+// today, and today's day page for any date.
 void serveDailyMass(HttpServer &server);
+
+// Reads a Mass list handed over in the given pieces, each item as "title|link|description";
+// ok tells whether the reader went through without an error.
+QStringList readMassList(const QList<QByteArray> &pieces, bool *ok = nullptr);
 
 }
 
