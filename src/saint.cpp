@@ -58,10 +58,11 @@ bool Velmorin::openSaintDatabase()
 
 void Velmorin::getSaintList(int month, int day, const QString &name)
 {
-    saintListIsSearch = false;
-    ui->toolBoxDailyMissa->setItemText(saintPage, SaintList::title());
+    // A list that cannot be reloaded stays as it is, with its title and rows.
     if (!openSaintDatabase())
         return;
+    saintListIsSearch = false;
+    ui->toolBoxDailyMissa->setItemText(saintPage, SaintList::title());
 
     saintModel->setQuery(name.isEmpty() ? SaintList::dayQuery(database, month, day)
                                         : SaintList::allQuery(database));

@@ -403,6 +403,17 @@ void TestSaint::missingDatabase()
     QCOMPARE(answerer->seen().size(), 2);
     QCOMPARE(entries(), QStringList({ "○ 9월 20일  회장 순교자 \n   성 정하상 바오로\n   1795-1839 한국" }));
     QVERIFY(!QFile::exists(path));
+
+    // A failed reload keeps the hits, their title and the saint each one stands for.
+    const QString searchTitle = pageTitle();
+    window->getSaintList(7, 26);
+    QCOMPARE(answerer->seen().size(), 3);
+    QCOMPARE(entries().size(), 1);
+    QCOMPARE(pageTitle(), searchTitle);
+    list()->setCurrentRow(0);
+    QVERIFY(page()->toPlainText().startsWith("성 정하상 바오로"));
+    // The card's picture page ends here, not in the next test.
+    QTRY_COMPARE(downloadManagers(), 0);
 }
 
 void TestSaint::reloadKeepsTheCardShown()
