@@ -28,6 +28,11 @@ QHash<QString, QString> hymnTitles(const QString &path)
     const int number = header.indexOf(QStringLiteral("nSerial"));
     const int title = header.indexOf(QStringLiteral("vcTitle"));
     const int score = header.indexOf(QStringLiteral("vcFileName1998"));
+    if (number < 0 || title < 0 || score < 0) {
+        std::fprintf(stderr, "%s lacks a column nSerial, vcTitle or vcFileName1998\n",
+                     qPrintable(path));
+        return titles;
+    }
     while (!in.atEnd()) {
         const QStringList cells = in.readLine().split(u'\t');
         if (cells.size() == header.size())
